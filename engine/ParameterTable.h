@@ -1,0 +1,26 @@
+#pragma once
+
+#include <atomic>
+#include <string_view>
+#include <vector>
+
+namespace q5
+{
+// One ranged parameter as the audio thread sees it: its id and its raw plain value.
+struct ParameterSlot
+{
+    const char* id = nullptr;
+    const std::atomic<float>* value = nullptr;
+};
+
+// Sorted ascending by unsigned byte-wise id comparison, built once by the processor.
+using ParameterTable = std::vector<ParameterSlot>;
+
+// Byte-wise (unsigned) ordering of ids; a proper prefix sorts first.
+bool idLess(const char* a, const char* b) noexcept;
+
+void sortParameterTable(ParameterTable& table);
+
+// Lower-bound search with an exact match; 0 for a missing id or a slot without a value.
+float findParameterValue(const ParameterTable& table, std::string_view id) noexcept;
+} // namespace q5
