@@ -1,6 +1,7 @@
 #include "ParameterTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace q5
@@ -30,6 +31,14 @@ float findParameterValue(const ParameterTable& table, std::string_view id) noexc
                                      [](const ParameterSlot& slot, std::string_view key) { return compareId(slot.id, key) < 0; });
     if (it == table.end() || compareId(it->id, id) != 0 || it->value == nullptr)
         return 0.0f;
-    return it->value->load(std::memory_order_relaxed);
+    return readFinite(it->value, it->defaultValue);
+}
+
+float readFinite(const std::atomic<float>* value, float fallback) noexcept
+{
+    if (value == nullptr)
+        return fallback;
+    const float v = value->load(std::memory_order_relaxed);
+    return std::isfinite(v) ? v : fallback;
 }
 } // namespace q5

@@ -6,11 +6,13 @@
 
 namespace q5
 {
-// One ranged parameter as the audio thread sees it: its id and its raw plain value.
+// One ranged parameter as the audio thread sees it: its id and its raw plain value. A host can
+// deliver a value that is not a finite number; readers then take the parameter's default.
 struct ParameterSlot
 {
     const char* id = nullptr;
     const std::atomic<float>* value = nullptr;
+    float defaultValue = 0.0f;
 };
 
 // Sorted ascending by unsigned byte-wise id comparison, built once by the processor.
@@ -21,6 +23,10 @@ bool idLess(const char* a, const char* b) noexcept;
 
 void sortParameterTable(ParameterTable& table);
 
-// Lower-bound search with an exact match; 0 for a missing id or a slot without a value.
+// Lower-bound search with an exact match; 0 for a missing id or a slot without a value, the
+// slot's default for a value that is not finite.
 float findParameterValue(const ParameterTable& table, std::string_view id) noexcept;
+
+// A raw value read through a resolved pointer: the fallback when it is missing or not finite.
+float readFinite(const std::atomic<float>* value, float fallback) noexcept;
 } // namespace q5
