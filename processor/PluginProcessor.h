@@ -1,0 +1,109 @@
+#pragma once
+
+#include "ParameterTable.h"
+#include "PresetManager.h"
+#include "PresetTables.h"
+#include "ReverbParameters.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <atomic>
+#include <memory>
+
+// The tempo every processed block publishes for the editor's tempo displays.
+extern std::atomic<float> hostTempoBpm;
+
+class QUORINZQVQ5Plugin : public juce::AudioProcessor,
+                          public juce::AudioProcessorValueTreeState::Listener,
+                          public juce::AsyncUpdater
+{
+public:
+    QUORINZQVQ5Plugin();
+    ~QUORINZQVQ5Plugin() override;
+
+    const juce::String getName() const override;
+    void prepareToPlay(double sampleRate, int maximumExpectedSamplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram(int index) override;
+    const juce::String getProgramName(int index) override;
+    void changeProgramName(int index, const juce::String& name) override;
+    void getStateInformation(juce::MemoryBlock& destination) override;
+    void setStateInformation(const void* data, int sizeInBytes) override;
+    bool isBusesLayoutSupported(const BusesLayout& layout) const override;
+    // The host's bypass and "bypass" are one control.
+    juce::AudioProcessorParameter* getBypassParameter() const override;
+
+    void parameterChanged(const juce::String& parameterId, float newValue) override;
+    void handleAsyncUpdate() override;
+
+    // The 278 parameters in host order; the reverb value texts follow `algorithm`.
+    static ParameterLayout createParameterLayout(const std::atomic<int>& algorithm);
+
+    static bool isGlobalParameter(const juce::String& id);
+    static bool isPresetParameter(const juce::AudioProcessorParameter& parameter);
+
+    // Preset application, on the message thread.
+    void setParameterPlain(const juce::String& id, float plainValue);
+    void setRomTail(const juce::String& text);
+    void loadFactoryPreset(const PresetRecord& record);
+    void loadFactoryPresetAt(int index);
+    bool applyBuiltInPreset(int builtInIndex);
+    void saveUserPresetXml(juce::XmlElement& element);
+    bool loadUserPresetXml(const juce::XmlElement& element);
+    void resetToInit();
+    std::vector<float> collectPresetValues() const;
+
+    // The program lock: the audio thread tries once, the message thread until it is free.
+    bool tryTakeProgramLock();
+    void takeProgramLock();
+    void releaseProgramLock();
+
+    // This instance's "rev_algorithm" index, read by its value texts.
+    std::atomic<int> currentReverbAlgorithm { 1 };
+
+    std::atomic<bool> suppressPresetListener { false };
+    std::atomic<int> pendingPresetIndex { -1 };
+    std::atomic<bool> programDirty { true };
+    std::atomic<int> loadCounter { 0 };
+    std::atomic<bool> resetRequest { false };
+    std::atomic<int> programLock { 0 };
+    std::atomic<bool> pendingPresent { true };
+    q5::ParameterTable parameterTable;
+    int syncWords[2] { -1, -1 };
+    bool firstBlock = true;
+    std::atomic<int> compileResult { 0 };
+    std::atomic<float> inputPeak[2] { 0.0f, 0.0f };
+
+    juce::AudioProcessorValueTreeState parameters;
+
+    std::atomic<float>* inputGainValue = nullptr;
+    std::atomic<float>* dryLevelValue = nullptr;
+    std::atomic<float>* effectLevelValue = nullptr;
+    std::atomic<float>* bypassValue = nullptr;
+    std::atomic<float>* presetIndexValue = nullptr;
+    std::atomic<float>* monoRev1SyncValue = nullptr;
+    std::atomic<float>* monoRev2SyncValue = nullptr;
+    std::atomic<float>* monoRev1DivValue = nullptr;
+    std::atomic<float>* monoRev2DivValue = nullptr;
+    double hostBpm = 120.0;
+    std::atomic<float>* analogValue = nullptr;
+    bool analogWasOn = false;
+
+    PresetTables presetTables;
+    std::unique_ptr<PresetManager> presetManager;
+
+private:
+    juce::StringArray listenedParameterIds() const;
+    void readHostTempo();
+    void updateSyncWords();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(QUORINZQVQ5Plugin)
+};

@@ -1,0 +1,67 @@
+#include "PluginProcessor.h"
+
+#include <cmath>
+
+void QUORINZQVQ5Plugin::getStateInformation(juce::MemoryBlock& destination)
+{
+    parameters.state.setProperty("hwVersion", 1, nullptr);
+    auto copy = parameters.copyState();
+    if (presetManager != nullptr)
+        presetManager->saveState(copy);
+    if (auto xml = copy.createXml())
+        copyXmlToBinary(*xml, destination);
+}
+
+// Every ranged parameter gets a "PARAM" child; a stored value that is not a finite number
+// becomes the parameter's default, so nothing non-finite reaches the parameters.
+static void completeParameterChildren(juce::ValueTree& tree, const juce::Array<juce::AudioProcessorParameter*>& list)
+{
+    for (auto* p : list)
+    {
+        const auto* ranged = dynamic_cast<const juce::RangedAudioParameter*>(p);
+        if (ranged == nullptr)
+            continue;
+        const auto& range = ranged->getNormalisableRange();
+        const double defaultValue = range.snapToLegalValue(ranged->convertFrom0to1(juce::jlimit(0.0f, 1.0f, ranged->getDefaultValue())));
+        auto child = tree.getChildWithProperty("id", ranged->paramID);
+        if (! child.isValid())
+        {
+            juce::ValueTree param("PARAM");
+            param.setProperty("id", ranged->paramID, nullptr);
+            param.setProperty("value", defaultValue, nullptr);
+            tree.appendChild(param, nullptr);
+        }
+        else if (! std::isfinite((double) child.getProperty("value")))
+            child.setProperty("value", defaultValue, nullptr);
+    }
+}
+
+void QUORINZQVQ5Plugin::setStateInformation(const void* data, int sizeInBytes)
+{
+    const auto xml = getXmlFromBinary(data, sizeInBytes);
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase(parameters.state.getType().toString()))
+        return;
+
+    auto tree = juce::ValueTree::fromXml(*xml);
+    tree.removeProperty("revBlocco", nullptr);
+    tree.removeProperty("revScelta", nullptr);
+
+    ++loadCounter;
+    suppressPresetListener.exchange(true);
+    pendingPresetIndex.exchange(-1);
+    cancelPendingUpdate();
+
+    completeParameterChildren(tree, getParameters());
+    parameters.replaceState(tree);
+    setRomTail(parameters.state.getProperty("romTail").toString());
+    if (presetManager != nullptr)
+        presetManager->restoreState(parameters.state);
+
+    const float algorithm = parameters.getRawParameterValue("rev_algorithm")->load();
+    currentReverbAlgorithm.exchange(std::isfinite(algorithm) ? (int) std::lround(algorithm) : 1);
+
+    programDirty.exchange(true);
+    suppressPresetListener.exchange(false);
+    resetRequest.exchange(true);
+    --loadCounter;
+}

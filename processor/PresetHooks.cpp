@@ -1,0 +1,159 @@
+#include "PluginProcessor.h"
+
+namespace
+{
+// Plain value of a parameter: normalised, clamped to 0..1, converted and snapped. A value that
+// is not finite reads as the parameter's default.
+float plainValueOf(const juce::RangedAudioParameter& p)
+{
+    const float normalised = p.getValue();
+    const float safe = std::isfinite(normalised) ? juce::jlimit(0.0f, 1.0f, normalised) : p.getDefaultValue();
+    return p.getNormalisableRange().snapToLegalValue(p.convertFrom0to1(safe));
+}
+
+void setNormalisedFromPlain(juce::RangedAudioParameter& p, float plain)
+{
+    const auto& range = p.getNormalisableRange();
+    p.setValueNotifyingHost(range.convertTo0to1(range.snapToLegalValue(plain)));
+}
+} // namespace
+
+bool QUORINZQVQ5Plugin::isGlobalParameter(const juce::String& id)
+{
+    return id == "inputGain" || id == "dryLevel" || id == "effectLevel" || id == "presetIndex" || id == "bypass" || id == "analog";
+}
+
+bool QUORINZQVQ5Plugin::isPresetParameter(const juce::AudioProcessorParameter& parameter)
+{
+    const auto* ranged = dynamic_cast<const juce::RangedAudioParameter*>(&parameter);
+    return ranged != nullptr && (ranged->paramID == "presetIndex" || ! isGlobalParameter(ranged->paramID));
+}
+
+void QUORINZQVQ5Plugin::setParameterPlain(const juce::String& id, float plainValue)
+{
+    if (auto* p = parameters.getParameter(id))
+        setNormalisedFromPlain(*p, std::isfinite(plainValue) ? plainValue : p->convertFrom0to1(p->getDefaultValue()));
+}
+
+void QUORINZQVQ5Plugin::setRomTail(const juce::String& text)
+{
+    parameters.state.setProperty("romTail", text, nullptr);
+    pendingPresent.exchange(true);
+    programDirty.exchange(true);
+}
+
+void QUORINZQVQ5Plugin::loadFactoryPreset(const PresetRecord& record)
+{
+    ++loadCounter;
+    for (auto* p : getParameters())
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*>(p); ranged != nullptr && ! isGlobalParameter(ranged->paramID))
+            ranged->setValueNotifyingHost(ranged->getDefaultValue());
+
+    setParameterPlain("rev_algorithm", (float) (record.type >= 0 && record.type <= 6 ? record.type : 1));
+    setParameterPlain("mono_rev1", (float) record.rev1);
+    setParameterPlain("mono_rev2", (float) record.rev2);
+    setParameterPlain("pre_algo", (float) record.pre);
+    setParameterPlain("post_algo", (float) record.post);
+    for (const auto& value : record.values)
+        setParameterPlain(value.parameterId, value.plainValue);
+
+    setRomTail(record.programText != nullptr ? juce::String(record.programText) : juce::String());
+    resetRequest.exchange(true);
+    --loadCounter;
+}
+
+void QUORINZQVQ5Plugin::loadFactoryPresetAt(int index)
+{
+    const int last = (int) presetTables.factory.size() - 1;
+    loadFactoryPreset(presetTables.factory[(size_t) juce::jlimit(0, last, index)]);
+}
+
+bool QUORINZQVQ5Plugin::applyBuiltInPreset(int n)
+{
+    const int factoryCount = (int) presetTables.factory.size();
+    const int userCount = (int) presetTables.userBank.size();
+    if (n >= 0 && n < factoryCount)
+    {
+        suppressPresetListener.exchange(true);
+        if (auto* p = parameters.getParameter("presetIndex"))
+            setNormalisedFromPlain(*p, (float) n);
+        suppressPresetListener.exchange(false);
+        pendingPresetIndex.exchange(-1);
+        loadFactoryPresetAt(n);
+        return true;
+    }
+    if (n >= factoryCount && n < factoryCount + userCount)
+    {
+        pendingPresetIndex.exchange(-1);
+        loadFactoryPreset(presetTables.userBank[(size_t) (n - factoryCount)]);
+        return true;
+    }
+    return false;
+}
+
+std::vector<float> QUORINZQVQ5Plugin::collectPresetValues() const
+{
+    std::vector<float> values;
+    for (auto* p : getParameters())
+        if (isPresetParameter(*p))
+            values.push_back(p->getValue());
+    return values;
+}
+
+void QUORINZQVQ5Plugin::resetToInit()
+{
+    ++loadCounter;
+    suppressPresetListener.exchange(true);
+    for (auto* p : getParameters())
+        if (isPresetParameter(*p))
+            p->setValueNotifyingHost(p->getDefaultValue());
+    suppressPresetListener.exchange(false);
+    pendingPresetIndex.exchange(-1);
+    setRomTail({});
+    resetRequest.exchange(true);
+    --loadCounter;
+}
+
+void QUORINZQVQ5Plugin::saveUserPresetXml(juce::XmlElement& element)
+{
+    element.setAttribute("romTail", parameters.state.getProperty("romTail").toString());
+    for (auto* p : getParameters())
+        if (isPresetParameter(*p))
+        {
+            const auto& ranged = static_cast<const juce::RangedAudioParameter&>(*p);
+            auto* child = element.createNewChildElement("PARAM");
+            child->setAttribute("id", ranged.paramID);
+            child->setAttribute("value", juce::String::formatted("%.9g", (double) plainValueOf(ranged)));
+        }
+}
+
+bool QUORINZQVQ5Plugin::loadUserPresetXml(const juce::XmlElement& element)
+{
+    std::map<juce::String, float> stored;
+    for (auto* child : element.getChildIterator())
+        if (child->getTagName().equalsIgnoreCase("PARAM") && child->hasAttribute("id") && child->hasAttribute("value"))
+            stored[child->getStringAttribute("id")] = (float) child->getStringAttribute("value").getDoubleValue();
+
+    ++loadCounter;
+    suppressPresetListener.exchange(true);
+    for (auto* p : getParameters())
+        if (isPresetParameter(*p))
+        {
+            auto& ranged = static_cast<juce::RangedAudioParameter&>(*p);
+            const auto it = stored.find(ranged.paramID);
+            if (it == stored.end() || ! std::isfinite(it->second))
+            {
+                ranged.setValueNotifyingHost(ranged.getDefaultValue());
+                continue;
+            }
+            const auto& range = ranged.getNormalisableRange();
+            const float v = it->second < range.start ? range.start : std::min(it->second, range.end);
+            setNormalisedFromPlain(ranged, v);
+        }
+    suppressPresetListener.exchange(false);
+    pendingPresetIndex.exchange(-1);
+    setRomTail(element.getStringAttribute("romTail"));
+    resetRequest.exchange(true);
+    --loadCounter;
+    return true;
+}
