@@ -96,6 +96,7 @@ TEST(Flanger, DepthBeyondItsMaximumFoldsPositionsIntoTheFirstSample)
     for (std::size_t n = 0; n < in.size(); n += 128)
         in[n] = 1.0f;
     const auto out = run(fl, in, std::vector<float>(in.size(), 0.0f));
+    int blendedReads = 0;
     for (std::size_t n = 0; n < in.size(); ++n)
     {
         const std::size_t delay = n % 128;
@@ -105,8 +106,11 @@ TEST(Flanger, DepthBeyondItsMaximumFoldsPositionsIntoTheFirstSample)
         {
             ASSERT_GE(out.left[n], 0.0f) << n;
             ASSERT_LE(out.left[n], 1.0f) << n;
+            blendedReads += delay == 63 && out.left[n] > 0.01f;
         }
     }
+    // The fraction is kept, not dropped: 62 samples back is read too, for most of the sweep.
+    EXPECT_GT(blendedReads, 30);
 }
 
 TEST(Flanger, HugePositionsStillReadInsideTheRing)
