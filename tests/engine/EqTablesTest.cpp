@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <string>
 
 namespace
 {
@@ -43,11 +45,11 @@ TEST(EqTables, CosineRuleHoldsAroundTheOneException)
     for (int i : {62, 64})
     {
         const double f = 1000.0 * std::pow(2.0, (i - 40) / 6.0);
-        const auto expected = static_cast<long long>(std::trunc(2147483648.0 * std::cos(2.0 * M_PI * f / 40000.0)));
+        const auto expected = static_cast<long long>(std::trunc(2147483648.0 * std::cos(2.0 * std::numbers::pi * f / 40000.0)));
         EXPECT_EQ(eqCosineTable[static_cast<std::size_t>(i - eqCosineFirstIndex)], expected) << i;
     }
     const double f63 = 1000.0 * std::pow(2.0, 23 / 6.0);
-    EXPECT_EQ(std::trunc(2147483648.0 * std::cos(2.0 * M_PI * f63 / 40000.0)), -1330653979.0);
+    EXPECT_EQ(std::trunc(2147483648.0 * std::cos(2.0 * std::numbers::pi * f63 / 40000.0)), -1330653979.0);
 }
 
 TEST(EqTables, GainTableRisesAndAllpassTableFalls)

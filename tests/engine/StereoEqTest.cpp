@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <numbers>
 #include <complex>
 #include <functional>
 #include <random>
@@ -170,7 +171,7 @@ std::vector<double> impulseResponse(const std::function<float(float)>& process)
 
 double omega(double hz)
 {
-    return 2.0 * M_PI * hz / 40000.0;
+    return 2.0 * std::numbers::pi * hz / 40000.0;
 }
 
 double measuredDb(const std::vector<double>& h, double hz)
