@@ -15,30 +15,57 @@ struct PresetEntry
     int builtInIndex = -1;
     juce::String code;
 
+    // "F:" + code for a built-in preset, "U:" + the file's own name for a user preset file.
     juce::String key() const;
 };
 
-// The preset list over the built-in banks. User preset files, favourites and the state keys
-// join it with the full preset library.
+// The preset library: the built-in banks merged with the user preset files, the favourites, the
+// current preset and its modified state. Message thread only; parameters are reached only through
+// the source's hooks.
 class PresetManager
 {
 public:
     PresetManager(PresetStoreConfig config, FactoryPresetSource source);
 
     void rescan();
+    bool isModified() const;
+    void saveState(juce::ValueTree& state) const;
+    void restoreState(const juce::ValueTree& state);
     void select(int index);
     int findByKey(const juce::String& key) const;
     std::vector<float> currentSnapshot() const;
-    void saveState(juce::ValueTree& state) const;
-    void restoreState(const juce::ValueTree& state);
+
+    // Queries of the bar, the browser and the front panel.
+    std::vector<int> filteredIndices(int bank, const juce::String& category, const juce::String& search) const;
+    int countInBank(int bank) const;
+    int step(int delta) const;
+    juce::String lcdLabel() const;
+
+    bool load(int index);
+    void resetToInit();
+    // False when "favourites.txt" could not be written; the list then holds what the file holds.
+    bool toggleFavourite(int index);
+    bool saveUserPreset(const juce::String& name, const juce::String& category, bool overwrite, juce::String& error);
+
+    // Files above this size are neither listed nor loaded.
+    static constexpr juce::int64 maxPresetFileBytes = 1 << 20;
 
     PresetStoreConfig config;
     FactoryPresetSource source;
     std::vector<PresetEntry> entries;
+    juce::StringArray favourites;
     std::vector<float> referenceSnapshot;
+    bool storedModified = false;
     int currentIndex = -1;
     juce::String currentKey;
     juce::String currentName { "Init" };
     juce::String currentCategory;
     int bankFilter = 0;
+
+private:
+    int bankCount() const { return config.bankNames.size(); }
+    juce::File favouritesFile() const;
+    juce::StringArray readFavourites() const;
+    void appendUserPresetEntries();
+    std::unique_ptr<juce::XmlElement> readPresetFile(const juce::File& file) const;
 };

@@ -1,19 +1,32 @@
 #include "PluginProcessor.h"
 
 #include <cmath>
+#include <cstdlib>
+
+// "QUORIN_Q5_DIAG" is read once per process, at the first save; later changes have no effect.
+static bool diagnosticsEnabled()
+{
+    static const bool enabled = [] {
+        const char* value = std::getenv("QUORIN_Q5_DIAG");
+        return value != nullptr && *value != 0;
+    }();
+    return enabled;
+}
 
 void QUORINZQVQ5Plugin::getStateInformation(juce::MemoryBlock& destination)
 {
     parameters.state.setProperty("hwVersion", 1, nullptr);
     auto copy = parameters.copyState();
+    if (diagnosticsEnabled())
+        copy.setProperty("revScelta", compileResult.load(std::memory_order_relaxed), nullptr);
     if (presetManager != nullptr)
         presetManager->saveState(copy);
     if (auto xml = copy.createXml())
         copyXmlToBinary(*xml, destination);
 }
 
-// Every ranged parameter gets a "PARAM" child; a stored value that is not a finite number
-// becomes the parameter's default, so nothing non-finite reaches the parameters.
+// Every ranged parameter gets a "PARAM" child. A stored "nan" reads as 0 like any other text that
+// is no number, so nothing non-finite reaches the parameters; infinities clamp to the range ends.
 static void completeParameterChildren(juce::ValueTree& tree, const juce::Array<juce::AudioProcessorParameter*>& list)
 {
     for (auto* p : list)
@@ -31,8 +44,8 @@ static void completeParameterChildren(juce::ValueTree& tree, const juce::Array<j
             param.setProperty("value", defaultValue, nullptr);
             tree.appendChild(param, nullptr);
         }
-        else if (! std::isfinite((double) child.getProperty("value")))
-            child.setProperty("value", defaultValue, nullptr);
+        else if (std::isnan((double) child.getProperty("value")))
+            child.setProperty("value", 0.0, nullptr);
     }
 }
 

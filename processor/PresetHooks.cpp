@@ -1,4 +1,9 @@
 #include "PluginProcessor.h"
+#include "ProgramTextBound.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
 
 namespace
 {
@@ -15,6 +20,21 @@ void setNormalisedFromPlain(juce::RangedAudioParameter& p, float plain)
 {
     const auto& range = p.getNormalisableRange();
     p.setValueNotifyingHost(range.convertTo0to1(range.snapToLegalValue(plain)));
+}
+
+// "%.9g" with a decimal point in every process locale (a host may have set one with a comma).
+juce::String formatPlainValue(float value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, (double) value, std::chars_format::general, 9).ptr;
+    return juce::String(text, (size_t) (end - text));
+}
+
+// A stored "value": text that is no number, "nan" included, reads as 0; the range then clamps it.
+float clampedStoredValue(double stored, const juce::NormalisableRange<float>& range)
+{
+    const double v = std::isnan(stored) ? 0.0 : stored;
+    return v < (double) range.start ? range.start : (float) std::min(v, (double) range.end);
 }
 } // namespace
 
@@ -37,7 +57,7 @@ void QUORINZQVQ5Plugin::setParameterPlain(const juce::String& id, float plainVal
 
 void QUORINZQVQ5Plugin::setRomTail(const juce::String& text)
 {
-    parameters.state.setProperty("romTail", text, nullptr);
+    parameters.state.setProperty("romTail", boundedProgramText(text), nullptr);
     pendingPresent.exchange(true);
     programDirty.exchange(true);
 }
@@ -123,16 +143,16 @@ void QUORINZQVQ5Plugin::saveUserPresetXml(juce::XmlElement& element)
             const auto& ranged = static_cast<const juce::RangedAudioParameter&>(*p);
             auto* child = element.createNewChildElement("PARAM");
             child->setAttribute("id", ranged.paramID);
-            child->setAttribute("value", juce::String::formatted("%.9g", (double) plainValueOf(ranged)));
+            child->setAttribute("value", formatPlainValue(plainValueOf(ranged)));
         }
 }
 
 bool QUORINZQVQ5Plugin::loadUserPresetXml(const juce::XmlElement& element)
 {
-    std::map<juce::String, float> stored;
+    std::map<juce::String, double> stored;
     for (auto* child : element.getChildIterator())
         if (child->getTagName().equalsIgnoreCase("PARAM") && child->hasAttribute("id") && child->hasAttribute("value"))
-            stored[child->getStringAttribute("id")] = (float) child->getStringAttribute("value").getDoubleValue();
+            stored[child->getStringAttribute("id")] = child->getStringAttribute("value").getDoubleValue();
 
     ++loadCounter;
     suppressPresetListener.exchange(true);
@@ -141,14 +161,10 @@ bool QUORINZQVQ5Plugin::loadUserPresetXml(const juce::XmlElement& element)
         {
             auto& ranged = static_cast<juce::RangedAudioParameter&>(*p);
             const auto it = stored.find(ranged.paramID);
-            if (it == stored.end() || ! std::isfinite(it->second))
-            {
+            if (it == stored.end())
                 ranged.setValueNotifyingHost(ranged.getDefaultValue());
-                continue;
-            }
-            const auto& range = ranged.getNormalisableRange();
-            const float v = it->second < range.start ? range.start : std::min(it->second, range.end);
-            setNormalisedFromPlain(ranged, v);
+            else
+                setNormalisedFromPlain(ranged, clampedStoredValue(it->second, ranged.getNormalisableRange()));
         }
     suppressPresetListener.exchange(false);
     pendingPresetIndex.exchange(-1);

@@ -233,8 +233,8 @@ TEST_F(ProcessorTest, StateWithForeignRootOrBadValuesIsHandledSafely)
     plugin.setStateInformation("garbage", 7);
     EXPECT_FLOAT_EQ(plain("rev_rtIdx"), 50.0f);
 
-    // A case-variant root is accepted; missing parameters take their defaults, and a value that
-    // is not a number becomes the default rather than reaching the parameter.
+    // A case-variant root is accepted; missing parameters take their defaults, and "nan" reads as
+    // 0 like any text that is no number, clamped to the range, rather than reaching the parameter.
     juce::XmlElement partial("parameters");
     auto* child = partial.createNewChildElement("PARAM");
     child->setAttribute("id", "rev_sizeB");
@@ -246,7 +246,7 @@ TEST_F(ProcessorTest, StateWithForeignRootOrBadValuesIsHandledSafely)
     plugin.setStateInformation(block.getData(), (int) block.getSize());
     EXPECT_FLOAT_EQ(plain("rev_sizeB"), 7.0f);
     EXPECT_FLOAT_EQ(plain("rev_rtIdx"), 20.0f);
-    EXPECT_FLOAT_EQ(plain("pre_phsRate"), 0.5f);
+    EXPECT_FLOAT_EQ(plain("pre_phsRate"), 0.1f);
     EXPECT_FALSE(plugin.parameters.state.hasProperty("revBlocco"));
 }
 

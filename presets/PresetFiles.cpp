@@ -1,0 +1,80 @@
+#include "PresetManager.h"
+
+std::unique_ptr<juce::XmlElement> PresetManager::readPresetFile(const juce::File& file) const
+{
+    // Read at most one byte past the limit: an oversized file is refused without reading it whole.
+    juce::FileInputStream in(file);
+    if (! in.openedOk())
+        return nullptr;
+    juce::MemoryBlock data;
+    if ((juce::int64) in.readIntoMemoryBlock(data, (ssize_t) maxPresetFileBytes + 1) > maxPresetFileBytes)
+        return nullptr;
+    auto xml = juce::parseXML(juce::String::createStringFromData(data.getData(), (int) data.getSize()));
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase(config.rootTag))
+        return nullptr;
+    return xml;
+}
+
+void PresetManager::appendUserPresetEntries()
+{
+    for (const auto& file : config.userFolder.findChildFiles(juce::File::findFiles, false, "*" + config.extension))
+        if (const auto xml = readPresetFile(file))
+        {
+            auto name = xml->getStringAttribute("name");
+            if (name.isEmpty())
+                name = file.getFileNameWithoutExtension();
+            entries.push_back({ name, xml->getStringAttribute("category"), {}, bankCount(), file.getFullPathName(), -1, {} });
+        }
+}
+
+// The legal file name of a preset name. Control characters go as well: a line break in a file
+// name would split its key across two lines of "favourites.txt".
+static juce::String presetFileStem(const juce::String& trimmedName)
+{
+    juce::String visible;
+    for (auto p = trimmedName.getCharPointer(); ! p.isEmpty();)
+        if (const auto c = p.getAndAdvance(); c >= 0x20 && c != 0x7f)
+            visible += c;
+    return juce::File::createLegalFileName(visible);
+}
+
+bool PresetManager::saveUserPreset(const juce::String& name, const juce::String& category, bool overwrite, juce::String& error)
+{
+    const auto& folder = config.userFolder;
+    if (folder.createDirectory().failed())
+    {
+        error = "Cannot create " + folder.getFullPathName();
+        return false;
+    }
+
+    const auto trimmed = name.trim();
+    const auto fileName = presetFileStem(trimmed) + config.extension;
+    const auto file = folder.getChildFile(fileName);
+    if (file.getParentDirectory() != folder || file.getFileName() != fileName)
+    {
+        error = "Cannot write " + file.getFullPathName();
+        return false;
+    }
+    if (file.existsAsFile() && ! overwrite)
+        return false;
+
+    juce::XmlElement root(config.rootTag);
+    root.setAttribute("formatVersion", config.formatVersion);
+    root.setAttribute("name", trimmed);
+    root.setAttribute("category", category);
+    root.setAttribute("plugin", "QUORIN ZQV-Q5");
+    root.setAttribute("pluginVersion", "1.0.0");
+    if (source.appendState)
+        source.appendState(root);
+
+    // Written through a temporary file, so an earlier preset of that name survives a failed write.
+    if (! root.writeTo(file, juce::XmlElement::TextFormat()))
+    {
+        error = "Cannot write " + file.getFullPathName();
+        return false;
+    }
+
+    rescan();
+    select(findByKey("U:" + file.getFileName()));
+    return true;
+}
