@@ -49,7 +49,8 @@ bool PresetManager::saveUserPreset(const juce::String& name, const juce::String&
 
     const auto trimmed = name.trim();
     const auto fileName = presetFileStem(trimmed) + config.extension;
-    const auto file = folder.getChildFile(fileName);
+    // Joined by hand: File::getChildFile reads a leading "~" as someone's home folder.
+    const juce::File file(folder.getFullPathName() + juce::File::getSeparatorString() + fileName);
     if (file.getParentDirectory() != folder || file.getFileName() != fileName)
     {
         error = "Cannot write " + file.getFullPathName();
