@@ -154,4 +154,5 @@ TEST_F(PresetFilesTest, HostileNamesStayInsideTheFolder)
     // The names themselves are kept in the files and listed.
     EXPECT_GE(indexOfName(*m, juce::String::fromUTF8("line\nbreak")), 148);
     EXPECT_GE(indexOfName(*m, "../x"), 148);
+    EXPECT_GE(indexOfName(*m, juce::String::fromUTF8("bell\x07" "and\x01" "nul\x1f" "del\x7f" "x")), 148);
 }
