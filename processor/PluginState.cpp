@@ -25,8 +25,8 @@ void QUORINZQVQ5Plugin::getStateInformation(juce::MemoryBlock& destination)
         copyXmlToBinary(*xml, destination);
 }
 
-// Every ranged parameter gets a "PARAM" child. A stored "nan" reads as 0 like any other text that
-// is no number, so nothing non-finite reaches the parameters; infinities clamp to the range ends.
+// Every ranged parameter gets a "PARAM" child; a stored value that is not a finite number becomes
+// the parameter's default, so nothing non-finite reaches the parameters.
 static void completeParameterChildren(juce::ValueTree& tree, const juce::Array<juce::AudioProcessorParameter*>& list)
 {
     for (auto* p : list)
@@ -44,8 +44,8 @@ static void completeParameterChildren(juce::ValueTree& tree, const juce::Array<j
             param.setProperty("value", defaultValue, nullptr);
             tree.appendChild(param, nullptr);
         }
-        else if (std::isnan((double) child.getProperty("value")))
-            child.setProperty("value", 0.0, nullptr);
+        else if (! std::isfinite((double) child.getProperty("value")))
+            child.setProperty("value", defaultValue, nullptr);
     }
 }
 

@@ -149,9 +149,10 @@ TEST_F(PluginStateTest, APartialStateFillsTheRestWithDefaults)
     restore(plugin, blockOf(partial));
 
     EXPECT_FLOAT_EQ(plain("rev_sizeB"), 7.0f);
-    EXPECT_FLOAT_EQ(plain("pre_phsRate"), 0.1f); // "nan" reads as 0, then clamps to the range
-    EXPECT_FLOAT_EQ(plain("in_lvl1"), 0.0f);
-    EXPECT_FLOAT_EQ(plain("post_excLvl1"), -100.0f);
+    // Values that are not finite numbers take the parameter's default.
+    EXPECT_FLOAT_EQ(plain("pre_phsRate"), 0.5f);
+    EXPECT_FLOAT_EQ(plain("in_lvl1"), 100.0f);
+    EXPECT_FLOAT_EQ(plain("post_excLvl1"), 0.0f);
     EXPECT_FLOAT_EQ(plain("rev_rtIdx"), 20.0f);
     EXPECT_EQ(plugin.currentReverbAlgorithm.load(), 4);
     for (const auto& v : plugin.collectPresetValues())

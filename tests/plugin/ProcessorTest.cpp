@@ -246,7 +246,7 @@ TEST_F(ProcessorTest, StateWithForeignRootOrBadValuesIsHandledSafely)
     plugin.setStateInformation(block.getData(), (int) block.getSize());
     EXPECT_FLOAT_EQ(plain("rev_sizeB"), 7.0f);
     EXPECT_FLOAT_EQ(plain("rev_rtIdx"), 20.0f);
-    EXPECT_FLOAT_EQ(plain("pre_phsRate"), 0.1f);
+    EXPECT_FLOAT_EQ(plain("pre_phsRate"), 0.5f);
     EXPECT_FALSE(plugin.parameters.state.hasProperty("revBlocco"));
 }
 
