@@ -77,7 +77,7 @@ const char* const p065Text =
     " 00c8 00e6 0400 0400 0001 0001 0000 0000 0208 01e0 0300 0300 0001 0001 0000 0000"
     " 00c0 0c0a";
 const char* const p066Text =
-    "00 04 0000 0000 0400 0400 2710 2710 2328 0001 0001 0001 270f 270f 270f 00cd 00cd 0008"
+    "00 04 0000 0000 0333 0333 2710 2710 2328 0001 0001 0001 270f 270f 270f 00cd 00cd 0008"
     " 0320 035c 0400 0400 0001 0001 0000 0000 05dc 0640 0300 0300 0001 0001 0000 0000"
     " 00d0 1212";
 const char* const p067Text =
@@ -2055,14 +2055,14 @@ std::vector<PresetRecord> buildFactoryPresets()
     addPresetRecord(bank, "The brass gate", 5, 0, 0, 0, 6, {
         { "post_gteAttack", 1 }, { "post_gteRelease", 100 }, { "post_gteThresh", 9.9609375f }, { "post_gteTrig", 2 },
         { "post_gteHyst", 8.0078125f }, { "post_gtePd1", 0 }, { "post_gtePd2", 0 }, { "post_gteFloor", 0 },
-        { "revc_dirLvl1", 0 }, { "revc_dirPh1", 0 }, { "revc_revLvl1", 100 }, { "revc_revPh1", 0 },
-        { "revc_dirLvl2", 0 }, { "revc_dirPh2", 0 }, { "revc_revLvl2", 100 }, { "revc_revPh2", 0 },
+        { "revc_dirLvl1", 0 }, { "revc_dirPh1", 0 }, { "revc_revLvl1", 79.98046875f }, { "revc_revPh1", 0 },
+        { "revc_dirLvl2", 0 }, { "revc_dirPh2", 0 }, { "revc_revLvl2", 79.98046875f }, { "revc_revPh2", 0 },
         { "gate_time", 10000 }, { "gate_form", 1 }, { "gate_direction", 0 }, { "gate_release", 40 },
     }, p066Text);
 
     // P067 Gate reverberation ch1 - center - ch2
     addPresetRecord(bank, "Gate reverberation c", 5, 0, 0, 4, 0, {
-        { "out_lvl1", 85 }, { "out_lvl2", 85 },
+        { "out_lvl1", 70 }, { "out_lvl2", 70 },
         { "pre_excLvl1", 19.921875f }, { "pre_excBassB1", 34 }, { "pre_excBassG1", 0 }, { "pre_excTrebB1", 54 }, { "pre_excTrebG1", 1 },
         { "pre_excLvl2", 19.921875f }, { "pre_excBassB2", 34 }, { "pre_excBassG2", 0 }, { "pre_excTrebB2", 54 }, { "pre_excTrebG2", 1 },
         { "revc_dirLvl1", 0 }, { "revc_dirPh1", 0 }, { "revc_revLvl1", 100 }, { "revc_revPh1", 0 },
@@ -2072,7 +2072,7 @@ std::vector<PresetRecord> buildFactoryPresets()
 
     // P068 Gate reverberation reverse envelope
     addPresetRecord(bank, "Gate reverberation r", 5, 0, 0, 4, 3, {
-        { "out_lvl1", 80 }, { "out_lvl2", 80 },
+        { "out_lvl1", 70 }, { "out_lvl2", 70 },
         { "pre_excLvl1", 19.921875f }, { "pre_excBassB1", 34 }, { "pre_excBassG1", 0 }, { "pre_excTrebB1", 54 }, { "pre_excTrebG1", 1 },
         { "pre_excLvl2", 19.921875f }, { "pre_excBassB2", 34 }, { "pre_excBassG2", 0 }, { "pre_excTrebB2", 54 }, { "pre_excTrebG2", 1 },
         { "post_seqBassB1", 30 }, { "post_seqBassG1", -1.5f }, { "post_seqTrebB1", 56 }, { "post_seqTrebG1", 1.5f }, { "post_seqPeqB1", 44 },
