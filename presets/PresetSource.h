@@ -40,6 +40,6 @@ struct FactoryPresetSource
     std::function<std::vector<float>()> snapshotValues;
 };
 
-juce::String presetCategoryName(int type, int rev1, int rev2);
+juce::String presetCategoryName(const PresetRecord& record);
 FactoryPresetSource makeFactoryPresetSource(const PresetTables& tables);
 PresetStoreConfig makePresetStoreConfig();
