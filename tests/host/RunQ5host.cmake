@@ -1,0 +1,21 @@
+# Included by the end-to-end scripts. Expects Q5HOST (the program) and BUNDLE (the VST3 module).
+cmake_minimum_required(VERSION 3.22)
+
+# Runs q5host with the given words; stops the test with its output unless it exits with 0.
+function(run_q5host output)
+  execute_process(COMMAND "${Q5HOST}" ${ARGN}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    list(JOIN ARGN " " words)
+    message(FATAL_ERROR "q5host ${words} exited with ${status}:\n${out}${err}")
+  endif()
+  set(${output} "${out}" PARENT_SCOPE)
+endfunction()
+
+# The number after "label: " in q5host's output.
+function(read_value output text label)
+  if(NOT text MATCHES "(^|\n)${label}: ([-0-9.e]+)")
+    message(FATAL_ERROR "no \"${label}\" in:\n${text}")
+  endif()
+  set(${output} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+endfunction()
