@@ -150,7 +150,9 @@ void HostedModule::loadState(const juce::MemoryBlock& state)
 
 void HostedModule::waitUntilSettled()
 {
-    constexpr int pollMs = 20, quietPolls = 5, maxPolls = 150;
+    // The module applies a preset asynchronously on its own message thread, which a loaded machine
+    // may hold back for a while: wait for a long quiet spell.
+    constexpr int pollMs = 20, quietPolls = 15, maxPolls = 400;
     auto last = saveState();
     for (int quiet = 0, polls = 0; quiet < quietPolls && polls < maxPolls; ++polls)
     {
