@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 
@@ -108,71 +109,90 @@ void computeWeights(const KernelRuns& runs, float frac, float* weights) noexcept
 
 constexpr int lanes = 8;
 
-// Eight outputs of one interleaved channel pair: out[2 * o] and out[2 * o + 1] are the left and
-// right sums of output o, each accumulated in float in tap order. A tap of weight 0 leaves a sum
-// unchanged, so the zero weights stand in for the taps that add nothing.
-void dotProducts(const float* const* window, const float* const* weights, float* out) noexcept
+// A group of eight consecutive outputs in pairs (a, b), SSE lanes (left a, right a, left b,
+// right b). One unaligned load at frame a + k yields frames a + k and a + k + 1 of the interleaved
+// pair, so output b, whose window starts `shift` frames after a's, takes its tap k + 1 - shift
+// at step k: its weights are read at that offset, with zeros around them, and the loop runs
+// over the union of both windows. A zero weight leaves a sum unchanged, so every sum still
+// equals the tap-order float sum of its own 200 taps.
+struct Group
+{
+    const float* start[lanes / 2]; // frame a - 1 of each pair's first output, interleaved
+    const float* weightA[lanes / 2]; // weight of step -1
+    const float* weightB[lanes / 2];
+    int steps; // multiple of 4, from step -1
+};
+
+void dotProducts(const Group& group, float* out) noexcept
 {
 #if Q5_RESAMPLER_SSE2
-    // Lanes hold (left a, right a, left b, right b) of two outputs a and b.
     __m128 sum[lanes / 2];
     for (auto& s : sum)
         s = _mm_setzero_ps();
-    for (int k = 0; k < taps; k += 4)
+    for (int k = 0; k < group.steps; k += 4)
     {
         for (int q = 0; q < lanes / 2; ++q)
         {
-            const float* xa = window[2 * q] + 2 * k;
-            const float* xb = window[2 * q + 1] + 2 * k;
-            const __m128 wa = _mm_loadu_ps(weights[2 * q] + k);
-            const __m128 wb = _mm_loadu_ps(weights[2 * q + 1] + k);
+            const float* x = group.start[q] + 2 * k;
+            const __m128 wa = _mm_loadu_ps(group.weightA[q] + k);
+            const __m128 wb = _mm_loadu_ps(group.weightB[q] + k);
             const __m128 w01 = _mm_unpacklo_ps(wa, wb);
             const __m128 w23 = _mm_unpackhi_ps(wa, wb);
-            const __m128 xa01 = _mm_loadu_ps(xa);
-            const __m128 xb01 = _mm_loadu_ps(xb);
-            const __m128 xa23 = _mm_loadu_ps(xa + 4);
-            const __m128 xb23 = _mm_loadu_ps(xb + 4);
             __m128 s = sum[q];
-            s = _mm_add_ps(s, _mm_mul_ps(_mm_shuffle_ps(w01, w01, _MM_SHUFFLE(1, 1, 0, 0)),
-                                         _mm_shuffle_ps(xa01, xb01, _MM_SHUFFLE(1, 0, 1, 0))));
-            s = _mm_add_ps(s, _mm_mul_ps(_mm_shuffle_ps(w01, w01, _MM_SHUFFLE(3, 3, 2, 2)),
-                                         _mm_shuffle_ps(xa01, xb01, _MM_SHUFFLE(3, 2, 3, 2))));
-            s = _mm_add_ps(s, _mm_mul_ps(_mm_shuffle_ps(w23, w23, _MM_SHUFFLE(1, 1, 0, 0)),
-                                         _mm_shuffle_ps(xa23, xb23, _MM_SHUFFLE(1, 0, 1, 0))));
-            s = _mm_add_ps(s, _mm_mul_ps(_mm_shuffle_ps(w23, w23, _MM_SHUFFLE(3, 3, 2, 2)),
-                                         _mm_shuffle_ps(xa23, xb23, _MM_SHUFFLE(3, 2, 3, 2))));
+            s = _mm_add_ps(s, _mm_mul_ps(_mm_shuffle_ps(w01, w01, _MM_SHUFFLE(1, 1, 0, 0)), _mm_loadu_ps(x)));
+            s = _mm_add_ps(s, _mm_mul_ps(_mm_shuffle_ps(w01, w01, _MM_SHUFFLE(3, 3, 2, 2)), _mm_loadu_ps(x + 2)));
+            s = _mm_add_ps(s, _mm_mul_ps(_mm_shuffle_ps(w23, w23, _MM_SHUFFLE(1, 1, 0, 0)), _mm_loadu_ps(x + 4)));
+            s = _mm_add_ps(s, _mm_mul_ps(_mm_shuffle_ps(w23, w23, _MM_SHUFFLE(3, 3, 2, 2)), _mm_loadu_ps(x + 6)));
             sum[q] = s;
         }
     }
     for (int q = 0; q < lanes / 2; ++q)
         _mm_storeu_ps(out + 4 * q, sum[q]);
 #else
-    for (int o = 0; o < lanes; ++o)
+    for (int q = 0; q < lanes / 2; ++q)
     {
-        float left = 0.0f;
-        float right = 0.0f;
-        for (int k = 0; k < taps; ++k)
-        {
-            const float leftProduct = weights[o][k] * window[o][2 * k];
-            const float rightProduct = weights[o][k] * window[o][2 * k + 1];
-            left = left + leftProduct;
-            right = right + rightProduct;
-        }
-        out[2 * o] = left;
-        out[2 * o + 1] = right;
+        float s[4] = {};
+        for (int k = 0; k < group.steps; ++k)
+            for (int lane = 0; lane < 4; ++lane)
+            {
+                const float weight = (lane < 2 ? group.weightA[q] : group.weightB[q])[k];
+                const float product = weight * group.start[q][2 * k + lane];
+                s[lane] = s[lane] + product;
+            }
+        std::copy_n(s, 4, out + 4 * q);
     }
 #endif
 }
 } // namespace
 
-void Resampler::prepare(int numChannels, int capacityNeeded)
+void Resampler::prepare(int numChannels, int capacityNeeded, double ratio)
 {
     kernelRuns(); // built here, on the message thread, never first on the audio thread
     channels = std::max(numChannels, 0);
     pairs = (channels + 1) / 2;
+    stepRatio = ratio > 0.0 && std::isfinite(ratio) ? ratio : 1.0;
+    // Consecutive outputs start at most ceil(ratio) frames apart.
+    maxShift = static_cast<int>(std::ceil(stepRatio));
     frameCapacity = historySize + std::max(capacityNeeded, 16);
-    frames.assign(static_cast<std::size_t>(pairs) * static_cast<std::size_t>(frameCapacity) * 2, 0.0f);
+    // One silent frame before frame 0 and room after the last one for a group's wider reach.
+    pairStride = 2 * (1 + frameCapacity + maxShift + 4);
+    frames.assign(static_cast<std::size_t>(pairs) * static_cast<std::size_t>(pairStride), 0.0f);
+    weightPad = maxShift + 1;
+    weightStride = (taps + 2 * weightPad + 4 + 3) / 4 * 4;
+    // The offsets recur with period q when ratio x q is whole (6/5 at 48000 Hz, 5/24 back from
+    // 192000 Hz); at 44100 Hz they take hundreds of values and caching would only add traffic.
+    bool recurring = false;
+    for (int q = 1; q <= cacheSize / 2 && !recurring; ++q)
+        recurring = std::fabs(stepRatio * q - std::round(stepRatio * q)) < 1e-9 * q;
+    const int cachedRows = recurring ? cacheSize : 0;
+    weightStore.assign(static_cast<std::size_t>(lanes + cachedRows) * static_cast<std::size_t>(weightStride), 0.0f);
+    cacheKeys.assign(static_cast<std::size_t>(cachedRows), 0u); // frac is never +0: key 0 marks an empty slot
     clear();
+}
+
+float* Resampler::pairFrames(int pair) noexcept
+{
+    return frames.data() + static_cast<std::size_t>(pair) * static_cast<std::size_t>(pairStride) + 2;
 }
 
 void Resampler::clear() noexcept
@@ -185,7 +205,7 @@ void Resampler::clear() noexcept
 void Resampler::reset() noexcept
 {
     for (int p = 0; p < pairs; ++p)
-        std::fill_n(frames.data() + (static_cast<std::size_t>(p) * frameCapacity + readPos - historySize) * 2, historySize * 2, 0.0f);
+        std::fill_n(pairFrames(p) + 2 * (readPos - historySize), 2 * historySize, 0.0f);
     readPhase = 1.0;
 }
 
@@ -197,8 +217,8 @@ void Resampler::compact() noexcept
     const int keep = writeEnd - start;
     for (int p = 0; p < pairs; ++p)
     {
-        float* pair = frames.data() + static_cast<std::size_t>(p) * frameCapacity * 2;
-        std::memmove(pair, pair + start * 2, static_cast<std::size_t>(keep) * 2 * sizeof(float));
+        float* pair = pairFrames(p);
+        std::memmove(pair, pair + 2 * start, static_cast<std::size_t>(keep) * 2 * sizeof(float));
     }
     readPos -= start;
     writeEnd -= start;
@@ -213,11 +233,11 @@ int Resampler::push(const float* const* source, int numChannels, int n) noexcept
     n = std::min(n, frameCapacity - writeEnd);
     for (int p = 0; p < pairs; ++p)
     {
-        float* dest = frames.data() + (static_cast<std::size_t>(p) * frameCapacity + writeEnd) * 2;
+        float* dest = pairFrames(p) + 2 * writeEnd;
         for (int side = 0; side < 2; ++side)
         {
             const int c = 2 * p + side;
-            const float* in = c < numChannels && c < channels && source != nullptr ? source[c] : nullptr;
+            const float* in = source != nullptr && c < numChannels && c < channels ? source[c] : nullptr;
             for (int i = 0; i < n; ++i)
                 dest[2 * i + side] = in != nullptr ? in[i] : 0.0f;
         }
@@ -231,24 +251,57 @@ int Resampler::pushSilence(int n) noexcept
     return push(nullptr, 0, n);
 }
 
-int Resampler::pull(float* const* out, int numChannels, int count, double ratio) noexcept
+const float* Resampler::weightsFor(float frac, int lane, std::uint64_t& slotsInUse) noexcept
+{
+    const KernelRuns& runs = kernelRuns();
+    if (cacheKeys.empty())
+    {
+        float* row = weightRow(lane);
+        computeWeights(runs, frac, row);
+        return row;
+    }
+    std::uint32_t key;
+    std::memcpy(&key, &frac, sizeof key);
+    const int slot = static_cast<int>((key * 2654435761u) >> (32 - cacheBits));
+    const std::uint64_t slotBit = std::uint64_t{ 1 } << slot;
+    float* cached = weightRow(lanes + slot);
+    if (cacheKeys[static_cast<std::size_t>(slot)] == key)
+    {
+        slotsInUse |= slotBit;
+        return cached;
+    }
+    if ((slotsInUse & slotBit) != 0)
+    {
+        // Another output of this group holds the slot: compute aside.
+        float* aside = weightRow(lane);
+        computeWeights(runs, frac, aside);
+        return aside;
+    }
+    computeWeights(runs, frac, cached);
+    cacheKeys[static_cast<std::size_t>(slot)] = key;
+    slotsInUse |= slotBit;
+    return cached;
+}
+
+float* Resampler::weightRow(int row) noexcept
+{
+    return weightStore.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(weightStride) + weightPad;
+}
+
+int Resampler::pull(float* const* out, int numChannels, int count) noexcept
 {
     if (count <= 0)
         return 0;
     const int avail = available();
-    int n = 0;
-    if (avail >= 2 && ratio > 0.0 && std::isfinite(ratio))
-        n = static_cast<int>(std::min(std::floor((avail - 1) / ratio), static_cast<double>(count)));
+    int n = avail >= 2 ? static_cast<int>(std::min(std::floor((avail - 1) / stepRatio), static_cast<double>(count))) : 0;
 
-    const KernelRuns& runs = kernelRuns();
-    alignas(16) float weights[lanes][taps];
-    const float* laneWeights[lanes];
     int laneStart[lanes];
-    const float* window[lanes];
+    const float* laneWeights[lanes];
     alignas(16) float sums[2 * lanes];
 
     for (int first = 0; first < n; first += lanes)
     {
+        std::uint64_t slotsInUse = 0;
         int filled = 0;
         for (; filled < lanes && first + filled < n; ++filled)
         {
@@ -260,9 +313,8 @@ int Resampler::pull(float* const* out, int numChannels, int count, double ratio)
             if (readPhase >= 1.0)
                 break; // out of samples: n above never lets this happen
             laneStart[filled] = readPos - historySize;
-            computeWeights(runs, static_cast<float>(1.0 - readPhase), weights[filled]);
-            laneWeights[filled] = weights[filled];
-            readPhase += ratio;
+            laneWeights[filled] = weightsFor(static_cast<float>(1.0 - readPhase), filled, slotsInUse);
+            readPhase += stepRatio;
         }
         if (filled == 0)
         {
@@ -276,12 +328,23 @@ int Resampler::pull(float* const* out, int numChannels, int count, double ratio)
             laneStart[o] = laneStart[filled - 1];
             laneWeights[o] = laneWeights[filled - 1];
         }
+
+        Group group;
+        int widest = 0;
+        for (int q = 0; q < lanes / 2; ++q)
+        {
+            const int shift = laneStart[2 * q + 1] - laneStart[2 * q];
+            widest = std::max(widest, shift);
+            group.weightA[q] = laneWeights[2 * q] - 1;
+            group.weightB[q] = laneWeights[2 * q + 1] - shift;
+        }
+        group.steps = (taps + widest + 3) / 4 * 4;
         for (int p = 0; p < pairs; ++p)
         {
-            const float* pair = frames.data() + static_cast<std::size_t>(p) * frameCapacity * 2;
-            for (int o = 0; o < lanes; ++o)
-                window[o] = pair + laneStart[o] * 2;
-            dotProducts(window, laneWeights, sums);
+            const float* pair = pairFrames(p);
+            for (int q = 0; q < lanes / 2; ++q)
+                group.start[q] = pair + 2 * (laneStart[2 * q] - 1);
+            dotProducts(group, sums);
             for (int side = 0; side < 2; ++side)
             {
                 const int c = 2 * p + side;
@@ -313,8 +376,8 @@ void RateConverter::prepare(double hostRate, int maxHostBlock, int numChannels)
     for (int c = 0; c < channels; ++c)
         enginePointers[static_cast<std::size_t>(c)] = engineData.data() + static_cast<std::size_t>(c) * engineBlock;
 
-    input.prepare(channels, std::max(2 * maxBlock + 16, 16));
-    output.prepare(channels, std::max(2 * engineBlock + 80, 16));
+    input.prepare(channels, std::max(2 * maxBlock + 16, 16), inRatio);
+    output.prepare(channels, std::max(2 * engineBlock + 80, 16), outRatio);
 
     // Each resampler delays by 100 of its own input samples; the primed engine samples come on
     // top of the output resampler's 100.
@@ -337,7 +400,7 @@ int RateConverter::toEngine(const float* const* host, int numHostChannels, int n
     if (converted <= 0)
         return 0;
     input.push(host, converted, numSamples);
-    const int count = input.pull(enginePointers.data(), channels, engineBlock, inRatio);
+    const int count = input.pull(enginePointers.data(), channels, engineBlock);
     for (int c = converted; c < channels; ++c)
         std::fill_n(enginePointers[static_cast<std::size_t>(c)], count, 0.0f);
     return count;
@@ -349,6 +412,6 @@ void RateConverter::toHost(float* const* host, int numHostChannels, int numSampl
     if (converted <= 0)
         return;
     output.push(enginePointers.data(), channels, std::clamp(engineCount, 0, engineBlock));
-    output.pull(host, converted, numSamples, outRatio);
+    output.pull(host, converted, numSamples);
 }
 } // namespace q5

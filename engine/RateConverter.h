@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace q5
@@ -19,8 +20,9 @@ class Resampler
 public:
     static constexpr int historySize = 200;
 
-    // Sizes the storage for numChannels channels and capacity unconsumed samples; allocates.
-    void prepare(int numChannels, int capacity);
+    // Sizes the storage for numChannels channels and capacity unconsumed samples, converting
+    // at `ratio` input samples per output sample (not above 0: 1); allocates.
+    void prepare(int numChannels, int capacity, double ratio);
     // Empties the FIFO, then resets.
     void clear() noexcept;
     // Silent history, phase 1; the FIFO keeps its samples.
@@ -31,10 +33,10 @@ public:
     int push(const float* const* channels, int numChannels, int n) noexcept;
     int pushSilence(int n) noexcept;
 
-    // Produces up to count samples per channel at `ratio` input samples per output sample,
-    // always leaving one available sample for the next call; the rest of each of the
-    // numChannels output channels is zero-filled. Returns the samples produced.
-    int pull(float* const* out, int numChannels, int count, double ratio) noexcept;
+    // Produces up to count samples per channel, always leaving one available sample for the
+    // next call; the rest of each of the numChannels output channels is zero-filled. Returns
+    // the samples produced.
+    int pull(float* const* out, int numChannels, int count) noexcept;
 
     int available() const noexcept { return writeEnd - readPos; }
     int capacity() const noexcept { return frameCapacity - historySize; }
@@ -42,15 +44,32 @@ public:
 
 private:
     void compact() noexcept;
+    float* pairFrames(int pair) noexcept;
+    float* weightRow(int row) noexcept;
+    const float* weightsFor(float frac, int lane, std::uint64_t& slotsInUse) noexcept;
+
+    // The weights depend on the interpolation offset alone; at rates in a simple ratio to
+    // 40000 Hz a few offsets recur, so recent weight runs are kept, keyed by the offset's bits.
+    static constexpr int cacheBits = 6;
+    static constexpr int cacheSize = 1 << cacheBits;
 
     int channels = 0;
     int pairs = 0;
+    double stepRatio = 1.0;
+    int maxShift = 1;
     int frameCapacity = 0;
-    // Channel pairs, interleaved: pair p holds frame f at (p * frameCapacity + f) * 2.
+    int pairStride = 0;
+    // Channel pairs, each as interleaved frames (left, right) after one silent guard frame.
     std::vector<float> frames;
     int readPos = 0; // next frame to take into the history; the history is the 200 frames before it
     int writeEnd = 0;
     double readPhase = 1.0;
+    // Runs of 200 tap weights, each padded with zeros on both sides: one row per output of a
+    // group for weights computed aside, then the cached rows.
+    int weightPad = 0;
+    int weightStride = 0;
+    std::vector<float> weightStore;
+    std::vector<std::uint32_t> cacheKeys;
 };
 
 // Carries host blocks to the unit's 40000 Hz and back. The output side starts with 64 silent

@@ -121,7 +121,7 @@ TEST(Resampler, MatchesTheRuleBitForBit)
         const auto right = noise(6000, 2);
         RuleResampler ruleLeft, ruleRight;
         Resampler resampler;
-        resampler.prepare(2, 8000);
+        resampler.prepare(2, 8000, ratio);
         std::mt19937 rng(7);
         std::uniform_int_distribution<int> chunkSize(0, 500);
         std::vector<float> expectLeft(1400), expectRight(1400), gotLeft(1400), gotRight(1400);
@@ -138,7 +138,7 @@ TEST(Resampler, MatchesTheRuleBitForBit)
             const int expected = ruleLeft.pull(expectLeft.data(), count, ratio);
             ruleRight.pull(expectRight.data(), count, ratio);
             float* out[] = { gotLeft.data(), gotRight.data() };
-            ASSERT_EQ(resampler.pull(out, 2, count, ratio), expected);
+            ASSERT_EQ(resampler.pull(out, 2, count), expected);
             for (int i = 0; i < count; ++i)
             {
                 ASSERT_TRUE(sameBits(gotLeft[i], expectLeft[i])) << "output " << produced + i;
@@ -153,7 +153,7 @@ TEST(Resampler, MatchesTheRuleBitForBit)
 TEST(Resampler, RatioOneImpulseComesOutAHundredSamplesLater)
 {
     Resampler resampler;
-    resampler.prepare(1, 400);
+    resampler.prepare(1, 400, 1.0);
     std::vector<float> in(400, 0.0f);
     in[0] = 1.0f;
     const float* channels[] = { in.data() };
@@ -161,7 +161,7 @@ TEST(Resampler, RatioOneImpulseComesOutAHundredSamplesLater)
     std::vector<float> out(400, 5.0f);
     float* outs[] = { out.data() };
     // One available sample is always held back.
-    ASSERT_EQ(resampler.pull(outs, 1, 400, 1.0), 399);
+    ASSERT_EQ(resampler.pull(outs, 1, 400), 399);
     EXPECT_EQ(out[399], 0.0f);
     EXPECT_EQ(out[100], 1.0f);
     EXPECT_EQ(out[99], q5::resamplerKernel()[100]);
@@ -174,20 +174,20 @@ TEST(Resampler, RatioOneImpulseComesOutAHundredSamplesLater)
     const float one[] = { 0.0f };
     const float* next[] = { one };
     resampler.push(next, 1, 1);
-    ASSERT_EQ(resampler.pull(outs, 1, 10, 1.0), 1);
+    ASSERT_EQ(resampler.pull(outs, 1, 10), 1);
 }
 
 TEST(Resampler, TooFewSamplesGiveSilence)
 {
     Resampler resampler;
-    resampler.prepare(2, 64);
+    resampler.prepare(2, 64, 1.0);
     std::vector<float> left(8, 3.0f), right(8, 3.0f);
     float* out[] = { left.data(), right.data() };
-    EXPECT_EQ(resampler.pull(out, 2, 8, 1.0), 0);
+    EXPECT_EQ(resampler.pull(out, 2, 8), 0);
     const float x[] = { 0.5f };
     const float* in[] = { x, x };
     resampler.push(in, 2, 1);
-    EXPECT_EQ(resampler.pull(out, 2, 8, 1.0), 0);
+    EXPECT_EQ(resampler.pull(out, 2, 8), 0);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(left[i] + right[i], 0.0f);
 }
