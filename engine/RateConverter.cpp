@@ -243,6 +243,10 @@ int Resampler::push(const float* const* source, int numChannels, int n) noexcept
         }
     }
     writeEnd += n;
+    // A group reads a few frames past the last one, under zero weights; keep them silent so that
+    // stale samples, a bad one among them, never reach a sum.
+    for (int p = 0; p < pairs; ++p)
+        std::fill_n(pairFrames(p) + 2 * writeEnd, 2 * (maxShift + 4), 0.0f);
     return n;
 }
 

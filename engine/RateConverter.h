@@ -40,7 +40,6 @@ public:
 
     int available() const noexcept { return writeEnd - readPos; }
     int capacity() const noexcept { return frameCapacity - historySize; }
-    double phase() const noexcept { return readPhase; }
 
 private:
     void compact() noexcept;

@@ -401,21 +401,25 @@ TEST(RateConverter, ABlockLongerThanPreparedStaysWithinItsBuffers)
 
 TEST(RateConverter, ANotANumberSampleDoesNotLatch)
 {
-    RateConverter converter;
-    converter.prepare(44100.0, 256, 2);
-    std::vector<float> left(256 * 20, 0.1f), right(left);
-    left[300] = std::nanf("");
-    right[301] = std::numeric_limits<float>::infinity();
-    for (std::size_t pos = 0; pos < left.size(); pos += 256)
+    for (const double rate : { 44100.0, 48000.0, 192000.0 })
     {
-        float* host[] = { left.data() + pos, right.data() + pos };
-        const int count = converter.toEngine(host, 2, 256);
-        converter.toHost(host, 2, 256, count);
-    }
-    for (std::size_t i = 2000; i < left.size(); ++i)
-    {
-        ASSERT_TRUE(std::isfinite(left[i])) << i;
-        ASSERT_TRUE(std::isfinite(right[i])) << i;
+        SCOPED_TRACE(rate);
+        RateConverter converter;
+        converter.prepare(rate, 256, 2);
+        std::vector<float> left(256 * 400, 0.1f), right(left);
+        left[300] = std::nanf("");
+        right[301] = std::numeric_limits<float>::infinity();
+        for (std::size_t pos = 0; pos < left.size(); pos += 256)
+        {
+            float* host[] = { left.data() + pos, right.data() + pos };
+            const int count = converter.toEngine(host, 2, 256);
+            converter.toHost(host, 2, 256, count);
+        }
+        for (std::size_t i = 3000; i < left.size(); ++i)
+        {
+            ASSERT_TRUE(std::isfinite(left[i])) << i;
+            ASSERT_TRUE(std::isfinite(right[i])) << i;
+        }
     }
 }
 } // namespace
