@@ -87,19 +87,16 @@ void computeWeights(const KernelRuns& runs, float frac, float* weights) noexcept
     const int d1 = static_cast<int>(u1);
     const float t1 = u1 - static_cast<float>(d1);
 
-    const float* value = runs.beforeValue[d0 - 9900];
-    const float* slope = runs.beforeSlope[d0 - 9900];
+    const float* beforeValue = runs.beforeValue[d0 - 9900];
+    const float* beforeSlope = runs.beforeSlope[d0 - 9900];
+    const float* afterValue = runs.afterValue[d1];
+    const float* afterSlope = runs.afterSlope[d1];
     for (int i = 0; i < sideTaps; ++i)
     {
-        const float step = slope[i] * t0; // kept apart from the add: no fused multiply-add
-        weights[i] = step + value[i];
-    }
-    value = runs.afterValue[d1];
-    slope = runs.afterSlope[d1];
-    for (int i = 0; i < sideTaps; ++i)
-    {
-        const float step = slope[i] * t1;
-        weights[sideTaps + i] = step + value[i];
+        const float before = beforeSlope[i] * t0; // kept apart from the adds: no fused multiply-add
+        const float after = afterSlope[i] * t1;
+        weights[i] = before + beforeValue[i];
+        weights[sideTaps + i] = after + afterValue[i];
     }
     if (firstDistance <= -100.0f)
         weights[0] = 0.0f;
