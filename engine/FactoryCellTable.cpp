@@ -1,0 +1,100 @@
+#include "FactoryCells.h"
+
+#include "UnitType.h"
+
+namespace q5
+{
+namespace
+{
+// Until the cells are generated from the FACTORY presets over the real ROM, every cell holds a
+// program of its preset's type and the pass-through microprogram, so that any program that fails to
+// compile still passes its input rather than going silent.
+struct CellType
+{
+    std::uint8_t block;
+    std::uint8_t choice;
+};
+
+constexpr CellType cellTypeOf(int id)
+{
+    switch (id)
+    {
+    case 1: return {0, HallType};
+    case 2: return {0, RoomType};
+    case 3: return {0, PlateType};
+    case 4: return {0, GateType};
+    case 5: return {0, EarlyRefType};
+    case 6: return {MonoPlateType, MonoPlateType};
+    case 7: return {MonoGateType, MonoGateType};
+    case 8: return {MonoEarlyRefType, MonoEarlyRefType};
+    case 9: return {Delay1Type, Delay1Type};
+    case 10: return {Delay2Type, Delay2Type};
+    case 85: case 87: case 88: case 89: return {0, HallType};
+    case 100: return {0, RoomType};
+    case 86: case 94: case 99: return {0, PlateType};
+    case 92: case 95: return {0, EarlyRefType};
+    case 75: case 76: case 77: case 78: case 90: case 91: return {MonoPlateType, Delay1Type};
+    case 79: return {MonoPlateType, MonoEarlyRefType};
+    case 80: return {MonoEarlyRefType, Delay1Type};
+    case 81: return {MonoPlateType, MonoGateType};
+    case 82: return {Delay2Type, Delay2Type};
+    case 83: case 84: return {MonoPlateType, Delay2Type};
+    case 97: return {MonoEarlyRefType, MonoPlateType};
+    case 93: case 96: case 98: return {0, PassThroughType};
+    default: break;
+    }
+    if (id <= 33)
+        return {0, HallType};
+    if (id <= 45)
+        return {0, RoomType};
+    if (id <= 63)
+        return {0, PlateType};
+    if (id <= 68)
+        return {0, GateType};
+    return {0, EarlyRefType}; // 69..74
+}
+
+constexpr int wordCountOf(CellType type)
+{
+    constexpr int singleCounts[] = {0, 37, 37, 48, 34, 201};
+    if (type.block == 0)
+        return singleCounts[type.choice];
+    return blockWordCount(type.choice) + blockWordCount(type.block) + 8;
+}
+
+// What the compiler makes of the all-zero program: the pass-through image in steps 0..4, the fill
+// control word after it, and the power-on addresses left in steps 5..105.
+constexpr CompiledProgram passThroughMicroprogram()
+{
+    CompiledProgram p;
+    constexpr std::uint16_t imageControl[5] = {0x050B, 0x0512, 0x0510, 0x048B, 0x058B};
+    constexpr std::int16_t imageCoefficient[5] = {0, 0x0400, 0x0400, 0, 0};
+    for (int s = 0; s < compiledStepCount; ++s)
+    {
+        p.control[s] = s < 5 ? imageControl[s] : 0x050B;
+        p.coefficient[s] = s < 5 ? imageCoefficient[s] : 0;
+        p.address[s] = s >= 5 && s <= 105 ? 0x1FFFF - 1249u * static_cast<std::uint32_t>(s - 1) : 0;
+    }
+    return p;
+}
+
+constexpr std::array<std::uint8_t, factoryCellTableBytes> buildCells()
+{
+    std::array<std::uint8_t, factoryCellTableBytes> table{};
+    FactoryCell cell;
+    cell.compiled = passThroughMicroprogram();
+    for (int i = 0; i < factoryCellCount; ++i)
+    {
+        const CellType type = cellTypeOf(i + 1);
+        cell.id = i + 1;
+        cell.program.block = type.block;
+        cell.program.choice = type.choice;
+        cell.program.count = wordCountOf(type);
+        writeFactoryCell(cell, std::span<std::uint8_t, factoryCellBytes>(table.data() + factoryCellBytes * i, factoryCellBytes));
+    }
+    return table;
+}
+} // namespace
+
+constexpr std::array<std::uint8_t, factoryCellTableBytes> factoryCells = buildCells();
+} // namespace q5
