@@ -78,7 +78,7 @@ constexpr CompiledProgram passThroughMicroprogram()
     return p;
 }
 
-constexpr std::array<std::uint8_t, factoryCellTableBytes> buildCells()
+std::array<std::uint8_t, factoryCellTableBytes> buildCells()
 {
     std::array<std::uint8_t, factoryCellTableBytes> table{};
     FactoryCell cell;
@@ -96,5 +96,6 @@ constexpr std::array<std::uint8_t, factoryCellTableBytes> buildCells()
 }
 } // namespace
 
-constexpr std::array<std::uint8_t, factoryCellTableBytes> factoryCells = buildCells();
+// Built once at load time; the generated table that replaces it is plain constant data.
+const std::array<std::uint8_t, factoryCellTableBytes> factoryCells = buildCells();
 } // namespace q5

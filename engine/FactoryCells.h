@@ -44,26 +44,6 @@ extern const std::array<std::uint8_t, factoryCellTableBytes> factoryCells;
 // The cell at clamp(index, 0, 99).
 FactoryCell factoryCellAt(int index, FactoryCellTable cells = factoryCells) noexcept;
 
-// Writes one cell in the binary form (padding 0); usable at compile time for constant tables.
-constexpr void writeFactoryCell(const FactoryCell& cell, std::span<std::uint8_t, factoryCellBytes> bytes) noexcept
-{
-    const auto put = [&bytes](std::size_t at, std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i)
-            bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
-    };
-    for (auto& b : bytes)
-        b = 0;
-    put(cellLayout::id, static_cast<std::uint32_t>(cell.id), 4);
-    put(cellLayout::block, cell.program.block, 1);
-    put(cellLayout::choice, cell.program.choice, 1);
-    put(cellLayout::count, static_cast<std::uint32_t>(cell.program.count), 4);
-    for (std::size_t i = 0; i < cell.program.words.size(); ++i)
-        put(cellLayout::words + 2 * i, static_cast<std::uint16_t>(cell.program.words[i]), 2);
-    for (std::size_t s = 0; s < compiledStepCount; ++s)
-    {
-        put(cellLayout::control + 2 * s, cell.compiled.control[s], 2);
-        put(cellLayout::address + 4 * s, cell.compiled.address[s], 4);
-        put(cellLayout::coefficient + 2 * s, static_cast<std::uint16_t>(cell.compiled.coefficient[s]), 2);
-    }
-}
+// Writes one cell in the binary form, padding 0.
+void writeFactoryCell(const FactoryCell& cell, std::span<std::uint8_t, factoryCellBytes> bytes) noexcept;
 } // namespace q5

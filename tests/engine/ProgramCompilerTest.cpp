@@ -186,6 +186,23 @@ TEST(ProgramCompiler, LoadsTheTwoHalvesOfADualImage)
         EXPECT_EQ(out.control[s], 0x050B) << s;
 }
 
+TEST(ProgramCompiler, ImageSlotCodesWrapAndTheLastSlotKeepsItsHighAddress)
+{
+    FixtureRom rom;
+    for (std::uint32_t r = 0; r < 130; ++r)
+        rom.bytesAt(0x1B200 + 7 * r, {0x04, 0x00, 0x03, 0x00, static_cast<std::uint8_t>(r), 0x00, 0x00});
+    q5::CompileWorkspace w{rom.view()};
+    q5::loadMicrocodeImage(w, 0x1B200, 1000, 102, false); // 128 records at most, slot codes wrap at 256
+    EXPECT_EQ(w.addressLow[51], 0);
+    EXPECT_EQ(w.addressLow[127], 76) << "record 76 has slot code 254";
+    EXPECT_EQ(w.addressHigh[126], 3);
+    EXPECT_EQ(w.addressHigh[127], 0) << "slot code 254 writes no high address";
+    EXPECT_EQ(w.control[127], 0) << "nor a control word: its odd slot is 0xFF";
+    EXPECT_EQ(w.addressLow[0], 77) << "record 77 wraps to slot code 0";
+    EXPECT_EQ(w.addressHigh[0], 3);
+    EXPECT_EQ(w.addressLow[50], 127);
+}
+
 TEST(ProgramCompiler, ReportsRomMissesButStillWritesTheProgram)
 {
     FixtureRom rom;

@@ -16,7 +16,7 @@ using q5::HandOverMode;
 using q5::ReverbEngine;
 
 // Control word bits and operand selects.
-enum : std::uint16_t
+enum : unsigned
 {
     Read = 0x400,
     LatchLoad = 0x200,
@@ -26,9 +26,7 @@ enum : std::uint16_t
     AddRegister = 0x20,
     Scale = 0x10, // coefficient / 1024
     DontCare = 0x08,
-};
-enum : std::uint16_t
-{
+    // operand selects
     InRight = 0,
     Acc = 1,
     InLeft = 2,
@@ -406,6 +404,52 @@ TEST_F(Engine, AnAllpassAndADampedCombFollowTheirDifferenceEquations)
         engine->tick(x, 0.0, outL, outR);
         ASSERT_NEAR(outR, y, 1e-12) << n;
         ASSERT_NEAR(outL, s[n], 1e-12) << n;
+    }
+}
+
+// Which value of each register a step sees: one probe step after registers are set to distinct
+// values (in 1/1024: acc 700, product 800, outL 100, outR 200, latch 300, memRead 500, inputs 1024 and
+// 512); the outputs then show the probe's new accumulator (left) and its operand (right).
+TEST_F(Engine, AStepSeesEachRegisterAtItsOwnMoment)
+{
+    const struct
+    {
+        const char* name;
+        unsigned probe;
+        std::uint32_t address;
+        int newAcc, operand;
+    } cases[] = {
+        {"right input", Read | InRight, 200, 800, 512},
+        {"acc at the start", Read | Acc, 200, 800, 700},
+        {"left input", Read | InLeft, 200, 800, 1024},
+        {"memRead after this step's read", Read | MemRead, 100, 800, 300},
+        {"outR after this step's write", Read | Output | Right | OutR, 200, 800, 700},
+        {"the new accumulator", Read | Accumulate | NewAcc, 200, 1500, 1500},
+        {"outL after this step's write", Read | Output | OutL, 200, 800, 700},
+        {"latch at the start", Read | LatchLoad | Latch, 200, 800, 300},
+        {"adds outL as it was at the start", Read | Output | AddRegister | Accumulate | Acc, 200, 900, 700},
+        {"adds latch as it was at the start", Read | LatchLoad | AddRegister | Acc, 200, 1100, 700},
+    };
+    for (const auto& c : cases)
+    {
+        engine->handOver(assemble({
+                             {Read | Scale | InLeft, 0, 100},
+                             {Read | Scale | InLeft, 0, 200},
+                             {Read | Output | Scale | InLeft, 0, 300},         // outL = 100
+                             {Read | Output | Right | Scale | InLeft, 0, 400}, // outR = 200
+                             {Right | Scale | InLeft, 100, 500},               // memory[100] = 300
+                             {Read | LatchLoad | Scale | InLeft, 100, 600},    // latch = 300
+                             {Right | Scale | InLeft, 200, 700},               // memory[200] = 500
+                             {Read | Scale | InLeft, 200, 800},                // memRead = 500; acc 700, product 800
+                             {c.probe | Scale, c.address, 1024},
+                             {Read | Output, 0, 0},
+                             {Read | Output | Right, 0, 0},
+                         }),
+                         HandOverMode::Immediate);
+        double outL = 0.0, outR = 0.0;
+        engine->tick(1.0, 0.5, outL, outR);
+        EXPECT_EQ(outL * 1024, c.newAcc) << c.name;
+        EXPECT_EQ(outR * 1024, c.operand) << c.name;
     }
 }
 
