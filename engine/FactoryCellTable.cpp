@@ -1,4 +1,5 @@
 #include "FactoryCells.h"
+#include "ProgramCompiler.h"
 
 #include "UnitType.h"
 
@@ -7,8 +8,9 @@ namespace q5
 namespace
 {
 // Until the cells are generated from the FACTORY presets over the real ROM, every cell holds a
-// program of its preset's type and the pass-through microprogram, so that any program that fails to
-// compile still passes its input rather than going silent.
+// program of its preset's type and the pass-through microprogram (the all-zero program's
+// compilation), so that any program that fails to compile still passes its input rather than going
+// silent.
 struct CellType
 {
     std::uint8_t block;
@@ -62,27 +64,11 @@ constexpr int wordCountOf(CellType type)
     return blockWordCount(type.choice) + blockWordCount(type.block) + 8;
 }
 
-// What the compiler makes of the all-zero program: the pass-through image in steps 0..4, the fill
-// control word after it, and the power-on addresses left in steps 5..105.
-constexpr CompiledProgram passThroughMicroprogram()
-{
-    CompiledProgram p;
-    constexpr std::uint16_t imageControl[5] = {0x050B, 0x0512, 0x0510, 0x048B, 0x058B};
-    constexpr std::int16_t imageCoefficient[5] = {0, 0x0400, 0x0400, 0, 0};
-    for (int s = 0; s < compiledStepCount; ++s)
-    {
-        p.control[s] = s < 5 ? imageControl[s] : 0x050B;
-        p.coefficient[s] = s < 5 ? imageCoefficient[s] : 0;
-        p.address[s] = s >= 5 && s <= 105 ? 0x1FFFF - 1249u * static_cast<std::uint32_t>(s - 1) : 0;
-    }
-    return p;
-}
-
 std::array<std::uint8_t, factoryCellTableBytes> buildCells()
 {
     std::array<std::uint8_t, factoryCellTableBytes> table{};
     FactoryCell cell;
-    cell.compiled = passThroughMicroprogram();
+    ProgramCompiler::compile(HardwareProgram{}, cell.compiled);
     for (int i = 0; i < factoryCellCount; ++i)
     {
         const CellType type = cellTypeOf(i + 1);

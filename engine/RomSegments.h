@@ -6,7 +6,7 @@
 
 namespace q5
 {
-// One contiguous piece of the unit ROM: the unit addresses start <= a < end and their bytes.
+// One contiguous stretch of the unit ROM: the unit addresses start <= a < end and their bytes.
 struct RomSegment
 {
     std::uint32_t start = 0;
