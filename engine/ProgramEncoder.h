@@ -1,0 +1,16 @@
+#pragma once
+
+#include "HardwareProgram.h"
+#include "ParameterTable.h"
+
+namespace q5
+{
+// Builds the hardware program the unit would hold for the current parameter values. Words the
+// parameters do not reach come from the base program when it has the same type, else from the
+// type's default text. s1 and s2 are the tempo-sync words of the REV1 and REV2 blocks (-1: off).
+// Allocates nothing.
+struct ProgramEncoder
+{
+    static HardwareProgram encode(const ParameterTable& table, const HardwareProgram& base, int s1, int s2) noexcept;
+};
+} // namespace q5
