@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HardwareProgram.h"
 #include "ParameterTable.h"
 #include "PresetManager.h"
 #include "PresetTables.h"
@@ -75,10 +76,13 @@ public:
     std::atomic<int> loadCounter { 0 };
     std::atomic<bool> resetRequest { false };
     std::atomic<int> programLock { 0 };
+    q5::HardwareProgram pendingProgram;
+    q5::HardwareProgram baseProgram;
     std::atomic<bool> pendingPresent { true };
     q5::ParameterTable parameterTable;
     int syncWords[2] { -1, -1 };
     bool firstBlock = true;
+    q5::HardwareProgram currentProgram;
     std::atomic<int> compileResult { 0 };
     std::atomic<float> inputPeak[2] { 0.0f, 0.0f };
 

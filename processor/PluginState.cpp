@@ -18,7 +18,13 @@ void QUORINZQVQ5Plugin::getStateInformation(juce::MemoryBlock& destination)
     parameters.state.setProperty("hwVersion", 1, nullptr);
     auto copy = parameters.copyState();
     if (diagnosticsEnabled())
+    {
+        takeProgramLock();
+        const auto program = currentProgram;
+        releaseProgramLock();
+        copy.setProperty("revBlocco", juce::String(q5::programText(program)), nullptr);
         copy.setProperty("revScelta", compileResult.load(std::memory_order_relaxed), nullptr);
+    }
     if (presetManager != nullptr)
         presetManager->saveState(copy);
     if (auto xml = copy.createXml())

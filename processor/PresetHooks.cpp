@@ -57,7 +57,12 @@ void QUORINZQVQ5Plugin::setParameterPlain(const juce::String& id, float plainVal
 
 void QUORINZQVQ5Plugin::setRomTail(const juce::String& text)
 {
-    parameters.state.setProperty("romTail", boundedProgramText(text), nullptr);
+    const auto stored = boundedProgramText(text);
+    parameters.state.setProperty("romTail", stored, nullptr);
+    const auto program = q5::parseProgramText(stored.toRawUTF8());
+    takeProgramLock();
+    pendingProgram = program;
+    releaseProgramLock();
     pendingPresent.exchange(true);
     programDirty.exchange(true);
 }

@@ -200,47 +200,37 @@ TEST_F(PluginStateTest, DiagnosticKeysAreNotWrittenWithoutTheVariable)
 }
 
 // Run by the next test in a process of its own, started with the variable set.
-TEST_F(PluginStateTest, DISABLED_SavesWithDiagnostics)
+// Runs only as its own ctest case, with "QUORIN_Q5_DIAG" set for the whole process.
+TEST_F(PluginStateTest, DiagnosticsOnSavesTheProgramAndItsResult)
 {
-    const char* out = std::getenv("Q5_DIAG_STATE_FILE");
-    ASSERT_NE(out, nullptr);
+    ASSERT_NE(std::getenv("QUORIN_Q5_DIAG"), nullptr);
     plugin.compileResult = 3017;
+    plugin.currentProgram = q5::parseProgramText("00 04 0400 8001");
     const auto first = save(plugin);
-    unsetenv("QUORIN_Q5_DIAG"); // cleared later: still on for this process
+    unsetenv("QUORIN_Q5_DIAG"); // read once per process: saves stay diagnostic
     const auto second = save(plugin);
     for (const auto* block : { &first, &second })
     {
         const auto xml = xmlOf(*block);
+        EXPECT_EQ(xml->getStringAttribute("revBlocco"), "00 04 0400 8001");
         EXPECT_EQ(xml->getStringAttribute("revScelta"), "3017");
-        EXPECT_FALSE(plugin.parameters.state.hasProperty("revScelta"));
         const auto names = attributeNames(*xml);
+        EXPECT_LT(names.indexOf("revBlocco"), names.indexOf("revScelta"));
         EXPECT_LT(names.indexOf("revScelta"), names.indexOf("presetKey"));
     }
-    ASSERT_TRUE(juce::File(out).replaceWithData(second.getData(), second.getSize()));
+    EXPECT_FALSE(plugin.parameters.state.hasProperty("revBlocco"));
+    EXPECT_FALSE(plugin.parameters.state.hasProperty("revScelta"));
 }
 
-TEST_F(PluginStateTest, DiagnosticKeysOnlyWithTheVariableAndStrippedOnRestore)
+TEST_F(PluginStateTest, DiagnosticKeysAreStrippedOnRestoreAndNotWrittenWithoutTheVariable)
 {
-    const auto stateFile = home.home.folder.getChildFile("diagnostic.state");
-    setenv("QUORIN_Q5_DIAG", "yes", 1);
-    setenv("Q5_DIAG_STATE_FILE", stateFile.getFullPathName().toRawUTF8(), 1);
-    juce::ChildProcess child;
-    const bool started = child.start(juce::StringArray { juce::File::getSpecialLocation(juce::File::currentExecutableFile).getFullPathName(),
-                                                         "--gtest_filter=PluginStateTest.DISABLED_SavesWithDiagnostics",
-                                                         "--gtest_also_run_disabled_tests" });
-    unsetenv("QUORIN_Q5_DIAG");
-    unsetenv("Q5_DIAG_STATE_FILE");
-    ASSERT_TRUE(started);
-    const auto output = child.readAllProcessOutput();
-    ASSERT_EQ(child.getExitCode(), 0u) << output;
-    ASSERT_TRUE(output.contains("[  PASSED  ] 1 test")) << output;
-
-    juce::MemoryBlock block;
-    ASSERT_TRUE(stateFile.loadFileAsData(block));
-    ASSERT_TRUE(xmlOf(block)->hasAttribute("revScelta"));
-    restore(plugin, block);
+    auto xml = xmlOf(save(plugin));
+    xml->setAttribute("revBlocco", "00 01");
+    xml->setAttribute("revScelta", 1000);
+    restore(plugin, blockOf(*xml));
     EXPECT_FALSE(plugin.parameters.state.hasProperty("revScelta"));
     EXPECT_FALSE(plugin.parameters.state.hasProperty("revBlocco"));
-    if (std::getenv("QUORIN_Q5_DIAG") == nullptr)
-        EXPECT_FALSE(xmlOf(save(plugin))->hasAttribute("revScelta"));
+    const auto saved = xmlOf(save(plugin));
+    EXPECT_FALSE(saved->hasAttribute("revScelta"));
+    EXPECT_FALSE(saved->hasAttribute("revBlocco"));
 }

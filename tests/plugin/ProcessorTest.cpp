@@ -259,3 +259,19 @@ TEST_F(ProcessorTest, NonFiniteValuesReadAsDefaults)
     plugin.setParameterPlain("rev_rtIdx", std::numeric_limits<float>::quiet_NaN());
     EXPECT_FLOAT_EQ(plain("rev_rtIdx"), 20.0f);
 }
+
+TEST_F(ProcessorTest, ProgramTextsBecomeThePendingProgram)
+{
+    plugin.pendingPresent = false;
+    plugin.programDirty = false;
+    plugin.setRomTail("00 04 0400 8001 zz 0002");
+    EXPECT_EQ(plugin.parameters.state["romTail"].toString(), "00 04 0400 8001 zz 0002");
+    EXPECT_TRUE(plugin.pendingProgram.equals(q5::parseProgramText("00 04 0400 8001")));
+    EXPECT_EQ(plugin.pendingProgram.count, 2);
+    EXPECT_TRUE(plugin.pendingPresent.load());
+    EXPECT_TRUE(plugin.programDirty.load());
+    EXPECT_EQ(plugin.programLock.load(), 0);
+
+    plugin.setRomTail({});
+    EXPECT_TRUE(plugin.pendingProgram.equals(q5::HardwareProgram {}));
+}
