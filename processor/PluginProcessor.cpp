@@ -26,6 +26,14 @@ QUORINZQVQ5Plugin::QUORINZQVQ5Plugin()
     monoRev2SyncValue = parameters.getRawParameterValue("mono_rev2Sync");
     monoRev2DivValue = parameters.getRawParameterValue("mono_rev2Div");
 
+    const auto lookup = [this](std::string_view id) -> const std::atomic<float>* {
+        return parameters.getRawParameterValue(juce::String(id.data(), id.size()));
+    };
+    preParameters = q5::resolveEffectBlockParameters(lookup, "pre", false);
+    postParameters = q5::resolveEffectBlockParameters(lookup, "post", true);
+    inParameters = q5::resolveIOMixerParameters(lookup, "in");
+    outParameters = q5::resolveIOMixerParameters(lookup, "out");
+
     for (auto* p : getParameters())
         if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*>(p))
             parameterTable.push_back({ ranged->paramID.toRawUTF8(), parameters.getRawParameterValue(ranged->paramID),
@@ -73,7 +81,7 @@ juce::StringArray QUORINZQVQ5Plugin::listenedParameterIds() const
 }
 
 const juce::String QUORINZQVQ5Plugin::getName() const { return "QUORIN ZQV-Q5"; }
-double QUORINZQVQ5Plugin::getTailLengthSeconds() const { return 0.0; }
+double QUORINZQVQ5Plugin::getTailLengthSeconds() const { return tailSeconds.load(std::memory_order_relaxed); }
 bool QUORINZQVQ5Plugin::acceptsMidi() const { return false; }
 bool QUORINZQVQ5Plugin::producesMidi() const { return false; }
 juce::AudioProcessorEditor* QUORINZQVQ5Plugin::createEditor() { return new juce::GenericAudioProcessorEditor(*this); }

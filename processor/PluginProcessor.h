@@ -1,7 +1,13 @@
 #pragma once
 
+#include "AnalogStage.h"
+#include "EffectBlockSettings.h"
+#include "EngineChain.h"
 #include "HardwareProgram.h"
+#include "IOMixer.h"
+#include "LatencyDelay.h"
 #include "ParameterTable.h"
+#include "RateConverter.h"
 #include "PresetManager.h"
 #include "PresetTables.h"
 #include "ReverbParameters.h"
@@ -99,7 +105,18 @@ public:
     std::atomic<float>* monoRev2DivValue = nullptr;
     double hostBpm = 120.0;
     std::atomic<float>* analogValue = nullptr;
+    q5::AnalogStage analogStage;
     bool analogWasOn = false;
+    q5::RateConverter rateConverter;
+    q5::EngineChain engine;
+    // Effect and mixer parameters, resolved once so the audio thread never looks an id up.
+    q5::EffectBlockParameters preParameters;
+    q5::EffectBlockParameters postParameters;
+    q5::IOMixerParameters inParameters;
+    q5::IOMixerParameters outParameters;
+    q5::LatencyDelay bypassDelay;
+    // The tail of the current program, rewritten at each rebuild and read by the host.
+    std::atomic<double> tailSeconds { 0.0 };
 
     PresetTables presetTables;
     std::unique_ptr<PresetManager> presetManager;
@@ -108,6 +125,8 @@ private:
     juce::StringArray listenedParameterIds() const;
     void readHostTempo();
     void updateSyncWords();
+    void rebuildProgram();
+    void processPiece(float* const* channels, int numChannels, int numSamples, bool analogOn);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(QUORINZQVQ5Plugin)
 };

@@ -77,13 +77,17 @@ juce::String formatGainDb(double gain)
     return (gain > 0.04 ? "+" : "") + fixed(gain, 1) + "dB";
 }
 
-juce::String formatReverbTime(int index, int timeClass)
+double reverbTimeSeconds(int index, int timeClass)
 {
     const bool fine = timeClass == 1;
     const double firstSlope = fine ? 0.04 : 0.1;
     const double secondSlope = fine ? 0.4 : 1.0;
-    const double seconds = index <= 100 ? index * firstSlope : firstSlope * 100 + (index - 100) * secondSlope;
-    return fixed(seconds, fine && index <= 100 ? 2 : 1) + " sec";
+    return index <= 100 ? index * firstSlope : firstSlope * 100 + (index - 100) * secondSlope;
+}
+
+juce::String formatReverbTime(int index, int timeClass)
+{
+    return fixed(reverbTimeSeconds(index, timeClass), timeClass == 1 && index <= 100 ? 2 : 1) + " sec";
 }
 
 juce::String formatEffectValue(int textKind, float value)

@@ -11,6 +11,9 @@ juce::String formatGainDb(double gain);
 juce::String formatReverbTime(int index, int timeClass); // class 1: the fine (Room) scale
 juce::String formatEffectValue(int textKind, float value);
 
+// The reverb time an index names, in seconds.
+double reverbTimeSeconds(int index, int timeClass);
+
 // The time class of formatReverbTime for a "rev_algorithm" index: Hall 0, Room 1, Plate 2, else 3.
 int reverbTimeClass(int algorithm);
 

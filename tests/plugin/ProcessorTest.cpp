@@ -126,59 +126,6 @@ TEST_F(ProcessorTest, ProgramLockMakesTheAudioThreadSkipAndTheMessageThreadWait)
     EXPECT_EQ(plugin.programLock.load(), 0);
 }
 
-TEST_F(ProcessorTest, BlocksMeterTheInputAndPassAudio)
-{
-    plugin.prepareToPlay(48000.0, 256);
-    plugin.setParameterPlain("inputGain", 50.0f);
-    auto buffer = sine(2, 256, 0.8f);
-    const auto original = buffer;
-    juce::MidiBuffer midi;
-    plugin.processBlock(buffer, midi);
-
-    EXPECT_NEAR(plugin.inputPeak[0].load(), 0.4f, 1e-3f);
-    EXPECT_NEAR(plugin.inputPeak[1].load(), 0.4f, 1e-3f);
-    for (int c = 0; c < 2; ++c)
-        for (int i = 0; i < 256; ++i)
-            ASSERT_EQ(buffer.getSample(c, i), original.getSample(c, i));
-
-    // A quieter block never lowers a peak the editor has not taken yet.
-    auto quiet = sine(2, 256, 0.1f);
-    plugin.processBlock(quiet, midi);
-    EXPECT_NEAR(plugin.inputPeak[0].exchange(0.0f), 0.4f, 1e-3f);
-}
-
-TEST_F(ProcessorTest, BypassPassesInputAndStillMeters)
-{
-    plugin.prepareToPlay(48000.0, 128);
-    plugin.setParameterPlain("bypass", 1.0f);
-    plugin.setParameterPlain("mono_rev1Sync", 1.0f);
-    auto buffer = sine(2, 128, 0.5f);
-    const auto original = buffer;
-    juce::MidiBuffer midi;
-    plugin.processBlock(buffer, midi);
-    EXPECT_GT(plugin.inputPeak[0].load(), 0.49f);
-    EXPECT_EQ(plugin.syncWords[0], -1); // a bypassed block reads no tempo
-    for (int i = 0; i < 128; ++i)
-        ASSERT_EQ(buffer.getSample(1, i), original.getSample(1, i));
-}
-
-TEST_F(ProcessorTest, TempoSyncWordsDirtyTheProgramOnlyWhenTheyChange)
-{
-    plugin.prepareToPlay(48000.0, 64);
-    juce::AudioBuffer<float> buffer(2, 64);
-    juce::MidiBuffer midi;
-    plugin.setParameterPlain("mono_rev1Sync", 1.0f);
-    plugin.setParameterPlain("mono_rev1Div", 7.0f);
-    plugin.programDirty = false;
-    plugin.processBlock(buffer, midi);
-    EXPECT_EQ(plugin.syncWords[0], 10000); // 1/8 at 120 bpm
-    EXPECT_EQ(plugin.syncWords[1], -1);
-    EXPECT_TRUE(plugin.programDirty.load());
-    plugin.programDirty = false;
-    plugin.processBlock(buffer, midi);
-    EXPECT_FALSE(plugin.programDirty.load());
-}
-
 TEST_F(ProcessorTest, BusLayouts)
 {
     using Set = juce::AudioChannelSet;

@@ -9,3 +9,4 @@ int runState(const juce::StringArray& words);
 int runEditor(const juce::StringArray& words);
 int runGenerate(const juce::StringArray& words);
 int runCompare(const juce::StringArray& words);
+int runPeak(const juce::StringArray& words);

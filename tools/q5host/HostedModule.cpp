@@ -163,6 +163,13 @@ void HostedModule::waitUntilSettled()
     }
 }
 
+void prepareModule(juce::AudioPluginInstance& plugin, double sampleRate, int blockSize)
+{
+    plugin.prepareToPlay(sampleRate, blockSize);
+    for (int polls = 0; polls < 100 && plugin.getLatencySamples() == 0; ++polls)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+}
+
 juce::MemoryBlock readStateFile(const juce::File& file)
 {
     juce::MemoryBlock state;

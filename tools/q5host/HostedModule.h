@@ -64,5 +64,9 @@ private:
     std::unique_ptr<HostedModule> scratch;
 };
 
+// Prepares the module and runs the message loop until its latency report has arrived: a VST3
+// module announces it through a restart request after it is activated.
+void prepareModule(juce::AudioPluginInstance& plugin, double sampleRate, int blockSize);
+
 juce::MemoryBlock readStateFile(const juce::File& file);
 void writeStateFile(const juce::File& file, const juce::MemoryBlock& state);

@@ -35,7 +35,7 @@ int runInfo(const juce::StringArray& words)
                   << (plugin.checkBusesLayoutSupported(layout) ? "yes" : "no") << "\n";
     }
 
-    plugin.prepareToPlay(rate, block);
+    prepareModule(plugin, rate, block);
     std::cout << "latency: " << plugin.getLatencySamples() << " samples at " << formatPlain(rate) << " Hz\n";
     std::cout << "tail: " << formatPlain(plugin.getTailLengthSeconds()) << " s\n";
     plugin.releaseResources();

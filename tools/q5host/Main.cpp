@@ -19,8 +19,9 @@ constexpr const char* usage =
     "                [--set id=plainValue ...] [--state FILE] [--save-state FILE]\n"
     "  q5host state BUNDLE [--save FILE]\n"
     "  q5host editor BUNDLE [--seconds S]\n"
-    "  q5host gen sine OUT.wav [--rate R] [--seconds S] [--freq F] [--channels C] [--level L]\n"
-    "  q5host compare EXPECTED.wav ACTUAL.wav [--delay N] [--tolerance T]\n";
+    "  q5host gen sine|impulse|hostile OUT.wav [--rate R] [--seconds S] [--channels C] [--level L] [--freq F] [--fade S] [--at FRAME]\n"
+    "  q5host compare EXPECTED.wav ACTUAL.wav [--delay N] [--tolerance T]\n"
+    "  q5host peak FILE.wav\n";
 
 int run(const juce::String& command, const juce::StringArray& words)
 {
@@ -30,6 +31,7 @@ int run(const juce::String& command, const juce::StringArray& words)
     if (command == "editor") return runEditor(words);
     if (command == "gen") return runGenerate(words);
     if (command == "compare") return runCompare(words);
+    if (command == "peak") return runPeak(words);
     throw badInput("unknown command \"" + command + "\"\n" + usage);
 }
 } // namespace

@@ -64,7 +64,7 @@ int runRender(const juce::StringArray& words)
         writeStateFile(fileArgument(args.text("--save-state")), module.saveState());
 
     plugin.setNonRealtime(true);
-    plugin.prepareToPlay(rate, blockSize);
+    prepareModule(plugin, rate, blockSize);
     const double tail = args.number("--tail", plugin.getTailLengthSeconds());
     if (! (tail >= 0.0 && tail <= 3600.0))
         throw badInput("the tail must lie between 0 and 3600 s (the module reports " + formatPlain(plugin.getTailLengthSeconds())

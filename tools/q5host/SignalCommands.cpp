@@ -5,32 +5,112 @@
 #include "WavFiles.h"
 
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <iostream>
 
-// Test signals, so no audio file is kept in the repository. A sine's channel c runs at
-// freq * (1 + c / 2), so channels that trade places show up in a comparison.
-int runGenerate(const juce::StringArray& words)
+namespace
 {
-    const auto args = parseArguments(words, { "--rate", "--seconds", "--freq", "--channels", "--level" }, 2,
-                                     "q5host gen sine OUT.wav [--rate R] [--seconds S] [--freq F] [--channels C] [--level L]");
-    if (args.positional[0] != "sine")
-        throw badInput("unknown signal \"" + args.positional[0] + "\"; known: sine");
+struct SignalShape
+{
+    double rate;
+    int frames;
+    int channels;
+    double level;
+};
+
+SignalShape signalShape(const Arguments& args)
+{
     const double rate = hostRate(args, 48000.0);
     const double seconds = args.number("--seconds", 1.0);
-    const double freq = args.number("--freq", 1000.0);
     const int channels = args.integer("--channels", 2);
     const double level = args.number("--level", 0.5);
-    if (seconds <= 0.0 || seconds > 600.0 || channels < 1 || channels > 8 || freq <= 0.0 || freq >= rate / 2.0)
-        throw badInput("a sine needs 0 < seconds <= 600, 1 to 8 channels and 0 < freq < rate / 2");
+    if (seconds <= 0.0 || seconds > 600.0 || channels < 1 || channels > 8)
+        throw badInput("a signal needs 0 < seconds <= 600 and 1 to 8 channels");
+    return { rate, (int) std::lround(seconds * rate), channels, level };
+}
 
-    Audio audio { rate, juce::AudioBuffer<float>(channels, (int) std::lround(seconds * rate)) };
-    for (int c = 0; c < channels; ++c)
+// Channel c runs at freq * (1 + c / 2), so channels that trade places show up in a comparison;
+// a raised-cosine fade keeps the resamplers' ringing at the ends out of the comparison.
+void fillSine(juce::AudioBuffer<float>& samples, const SignalShape& shape, double freq, double fade)
+{
+    const int fadeFrames = (int) std::lround(fade * shape.rate);
+    for (int c = 0; c < shape.channels; ++c)
     {
-        const double step = 2.0 * juce::MathConstants<double>::pi * freq * (1.0 + 0.5 * c) / rate;
-        for (int n = 0; n < audio.samples.getNumSamples(); ++n)
-            audio.samples.setSample(c, n, (float) (level * std::sin(step * n)));
+        const double step = 2.0 * juce::MathConstants<double>::pi * freq * (1.0 + 0.5 * c) / shape.rate;
+        for (int n = 0; n < shape.frames; ++n)
+        {
+            const int edge = std::min(n, shape.frames - 1 - n);
+            const double envelope = edge < fadeFrames ? 0.5 - 0.5 * std::cos(juce::MathConstants<double>::pi * edge / fadeFrames) : 1.0;
+            samples.setSample(c, n, (float) (shape.level * envelope * std::sin(step * n)));
+        }
     }
+}
+
+// Samples no host should send but some do: not a number, infinities, huge values, denormals.
+void sprinkleHostileSamples(juce::AudioBuffer<float>& samples)
+{
+    const float hostile[] = { std::numeric_limits<float>::quiet_NaN(), 1.0e7f, -1.0e7f, std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::denorm_min(), 1.0e-40f };
+    for (int c = 0; c < samples.getNumChannels(); ++c)
+        for (int n = 100 + 37 * c, k = 0; n < samples.getNumSamples(); n += 997, ++k)
+            samples.setSample(c, n, hostile[(size_t) k % std::size(hostile)]);
+}
+} // namespace
+
+// Test signals, so no audio file is kept in the repository.
+int runGenerate(const juce::StringArray& words)
+{
+    const auto args = parseArguments(words, { "--rate", "--seconds", "--freq", "--channels", "--level", "--fade", "--at" }, 2,
+                                     "q5host gen sine|impulse|hostile OUT.wav [--rate R] [--seconds S] [--channels C] [--level L]"
+                                     " [--freq F] [--fade S] [--at FRAME]");
+    const auto& kind = args.positional[0];
+    const auto shape = signalShape(args);
+    Audio audio { shape.rate, juce::AudioBuffer<float>(shape.channels, shape.frames) };
+    audio.samples.clear();
+    if (kind == "sine" || kind == "hostile")
+    {
+        const double freq = args.number("--freq", 1000.0);
+        const double fade = args.number("--fade", 0.0);
+        if (freq <= 0.0 || freq >= shape.rate / 2.0 || fade < 0.0 || 2 * fade * shape.rate > shape.frames)
+            throw badInput("a sine needs 0 < freq < rate / 2 and fades that fit");
+        fillSine(audio.samples, shape, freq, fade);
+        if (kind == "hostile")
+            sprinkleHostileSamples(audio.samples);
+    }
+    else if (kind == "impulse")
+    {
+        const int at = args.integer("--at", 0);
+        if (at < 0 || at >= shape.frames)
+            throw badInput("the impulse must lie inside the signal");
+        for (int c = 0; c < shape.channels; ++c)
+            audio.samples.setSample(c, at, (float) shape.level);
+    }
+    else
+        throw badInput("unknown signal \"" + kind + "\"; known: sine, impulse, hostile");
     writeWav(fileArgument(args.positional[1]), audio);
+    return 0;
+}
+
+// The frame of the largest magnitude in each channel; fails on any sample that is not finite.
+int runPeak(const juce::StringArray& words)
+{
+    const auto args = parseArguments(words, {}, 1, "q5host peak FILE.wav");
+    const auto audio = readWav(fileArgument(args.positional[0]));
+    for (int c = 0; c < audio.samples.getNumChannels(); ++c)
+    {
+        int frame = 0;
+        float largest = 0.0f;
+        for (int n = 0; n < audio.samples.getNumSamples(); ++n)
+        {
+            const float x = audio.samples.getSample(c, n);
+            if (! std::isfinite(x))
+                throw checkFailed("frame " + juce::String(n) + " of channel " + juce::String(c) + " is not finite");
+            if (std::abs(x) > largest)
+                largest = std::abs(x), frame = n;
+        }
+        std::cout << "peak " << c << ": " << frame << " " << formatPlain(largest) << "\n";
+    }
     return 0;
 }
 

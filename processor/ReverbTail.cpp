@@ -1,0 +1,70 @@
+#include "ReverbTail.h"
+
+#include "TapTables.h"
+#include "ValueText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double wordsPerSecond = 40000.0;
+constexpr double longestTail = 60.0;
+// Blocks whose time lives in program words rather than parameters: generous bounds.
+constexpr double dualPlateTail = 10.0;
+constexpr double gateReleaseBound = 1.0;
+constexpr double earlyRefTail = 1.0;
+constexpr double delay2Tail = 10.0;
+
+int integer(const q5::ParameterTable& t, const char* id) { return (int) std::lround(q5::findParameterValue(t, id)); }
+
+double longestTap(const q5::ParameterTable& t, bool plate)
+{
+    int words = 0;
+    for (const auto& tap : q5::tapParameterIds)
+        if (plate || tap.plateOnly == 0)
+            words = std::max({ words, integer(t, tap.timeId), integer(t, tap.time2Id) });
+    return words / wordsPerSecond;
+}
+
+// A feedback delay falls by 60 dB after log(1/1000) / log(g) periods.
+double delay1Tail(const q5::ParameterTable& t, int syncWord)
+{
+    const double period = (syncWord > 0 ? syncWord : std::max(integer(t, "d1_time"), 1)) / wordsPerSecond;
+    const double g = q5::findParameterValue(t, "d1_fb") / 100.0;
+    if (g <= 0.0)
+        return period;
+    if (g >= 1.0)
+        return longestTail;
+    return std::min(longestTail, period * (1.0 + 3.0 / -std::log10(g)));
+}
+
+double monoBlockTail(const q5::ParameterTable& t, int type, int syncWord)
+{
+    switch (type)
+    {
+        case 1: return dualPlateTail;
+        case 2: return gateReleaseBound;
+        case 3: return earlyRefTail;
+        case 4: return delay1Tail(t, syncWord);
+        case 5: return delay2Tail;
+        default: return 0.0;
+    }
+}
+} // namespace
+
+double reverbTailSeconds(const q5::ParameterTable& t, const int syncWords[2])
+{
+    const int algorithm = integer(t, "rev_algorithm");
+    switch (algorithm)
+    {
+        case 1:
+        case 2:
+        case 3:
+            return reverbTimeSeconds(integer(t, "rev_rtIdx"), reverbTimeClass(algorithm)) + longestTap(t, algorithm == 3);
+        case 4: return earlyRefTail;
+        case 5: return integer(t, "gate_time") / wordsPerSecond + gateReleaseBound;
+        case 6: return std::max(monoBlockTail(t, integer(t, "mono_rev1"), syncWords[0]), monoBlockTail(t, integer(t, "mono_rev2"), syncWords[1]));
+        default: return 0.0;
+    }
+}

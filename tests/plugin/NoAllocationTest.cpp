@@ -1,0 +1,73 @@
+#include "PluginProcessor.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Counts global allocations while a test asks for it; everything else passes straight through.
+namespace
+{
+std::atomic<bool> counting { false };
+std::atomic<int> allocations { 0 };
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (counting.load(std::memory_order_relaxed))
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size != 0 ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace
+{
+int allocationsDuring(QUORINZQVQ5Plugin& plugin, juce::AudioBuffer<float>& buffer)
+{
+    juce::MidiBuffer midi;
+    allocations = 0;
+    counting = true;
+    plugin.processBlock(buffer, midi);
+    counting = false;
+    return allocations.load();
+}
+} // namespace
+
+TEST(NoAllocation, ProcessBlockNeverAllocates)
+{
+    QUORINZQVQ5Plugin plugin;
+    plugin.setParameterPlain("pre_algo", 2.0f);
+    plugin.setParameterPlain("post_algo", 3.0f);
+    plugin.setParameterPlain("analog", 1.0f);
+    plugin.setParameterPlain("mono_rev1Sync", 1.0f);
+    plugin.prepareToPlay(44100.0, 512);
+    juce::AudioBuffer<float> buffer(2, 512);
+    for (int c = 0; c < 2; ++c)
+        for (int i = 0; i < 512; ++i)
+            buffer.setSample(c, i, 0.3f * std::sin(0.01f * (float) i));
+
+    EXPECT_EQ(allocationsDuring(plugin, buffer), 0) << "first block: immediate install";
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(allocationsDuring(plugin, buffer), 0) << "steady block";
+
+    plugin.setParameterPlain("rev_algorithm", 6.0f); // a rebuild that parses a default text
+    plugin.setParameterPlain("mono_rev2", 4.0f);
+    EXPECT_EQ(allocationsDuring(plugin, buffer), 0) << "rebuild";
+    plugin.loadFactoryPresetAt(42);
+    EXPECT_EQ(allocationsDuring(plugin, buffer), 0) << "rebuild after a preset load";
+
+    juce::AudioBuffer<float> oversized(2, 4000);
+    oversized.clear();
+    EXPECT_EQ(allocationsDuring(plugin, oversized), 0) << "a block larger than prepared";
+
+    plugin.setParameterPlain("bypass", 1.0f);
+    EXPECT_EQ(allocationsDuring(plugin, buffer), 0) << "bypassed block";
+}
