@@ -2,39 +2,12 @@
 #include "ProgramCompiler.h"
 #include "ReverbEngine.h"
 
+#include "../support/AllocationCounter.h"
+
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <limits>
-#include <new>
 #include <vector>
-
-// Counts global allocations while a test asks for it; everything else passes straight through.
-namespace
-{
-std::atomic<bool> counting{false};
-std::atomic<int> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (counting.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size != 0 ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace
 {
@@ -44,27 +17,26 @@ TEST(NoAllocation, CompilingAndRunningTheReverbAllocateNothing)
     std::vector<float> left(512, 0.25f), right(512, -0.25f);
     const char* gateText = q5::defaultProgramText(0, 4);
 
-    counting = true;
-    q5::HardwareProgram hall36;
-    hall36.choice = 1;
-    hall36.count = 36;
-    const q5::HardwareProgram programs[] = {q5::HardwareProgram{}, hall36, q5::parseProgramText(gateText),
-                                            q5::parseProgramText("0a 09 1 2 3")};
-    for (const q5::HardwareProgram& program : programs)
-    {
-        q5::CompiledProgram compiled;
-        q5::ProgramCompiler::compileWithFallback(program, 11, compiled);
-        for (const q5::HandOverMode mode : {q5::HandOverMode::Immediate, q5::HandOverMode::ForceFade, q5::HandOverMode::Update})
+    const int allocations = allocationCounter::during([&] {
+        q5::HardwareProgram hall36;
+        hall36.choice = 1;
+        hall36.count = 36;
+        const q5::HardwareProgram programs[] = {q5::HardwareProgram{}, hall36, q5::parseProgramText(gateText),
+                                                q5::parseProgramText("0a 09 1 2 3")};
+        for (const q5::HardwareProgram& program : programs)
         {
-            engine.handOver(compiled, mode);
-            engine.process(left.data(), right.data(), 512);
-            engine.process(left.data(), nullptr, 512);
+            q5::CompiledProgram compiled;
+            q5::ProgramCompiler::compileWithFallback(program, 11, compiled);
+            for (const q5::HandOverMode mode : {q5::HandOverMode::Immediate, q5::HandOverMode::ForceFade, q5::HandOverMode::Update})
+            {
+                engine.handOver(compiled, mode);
+                engine.process(left.data(), right.data(), 512);
+                engine.process(left.data(), nullptr, 512);
+            }
         }
-    }
-    left[0] = std::numeric_limits<float>::quiet_NaN(); // the guard's restart
-    engine.process(left.data(), right.data(), 512);
-    counting = false;
-
-    EXPECT_EQ(allocations.load(), 0);
+        left[0] = std::numeric_limits<float>::quiet_NaN(); // the guard's restart
+        engine.process(left.data(), right.data(), 512);
+    });
+    EXPECT_EQ(allocations, 0);
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "PhaseShifter.h"
+#include "TestSignals.h"
 #include "TriangleLfo.h"
 
 #include <gtest/gtest.h>
@@ -82,16 +83,6 @@ struct ReferenceChannel
         return out;
     }
 };
-
-std::vector<float> noise(int n, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> dist(-1.0f, 1.0f);
-    std::vector<float> v(static_cast<std::size_t>(n));
-    for (auto& x : v)
-        x = dist(rng);
-    return v;
-}
 
 void expectMatchesReference(PhaseShifter& ps, const std::function<double(int)>& coefficient)
 {

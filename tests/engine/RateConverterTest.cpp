@@ -1,4 +1,5 @@
 #include "RateConverter.h"
+#include "TestSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -78,16 +79,6 @@ struct RuleResampler
         return n;
     }
 };
-
-std::vector<float> noise(int n, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> dist(-1.0f, 1.0f);
-    std::vector<float> v(static_cast<std::size_t>(n));
-    for (auto& x : v)
-        x = dist(rng);
-    return v;
-}
 
 bool sameBits(float a, float b)
 {

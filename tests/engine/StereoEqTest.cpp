@@ -1,4 +1,5 @@
 #include "EqTables.h"
+#include "TestSignals.h"
 #include "StereoEq.h"
 
 #include <gtest/gtest.h>
@@ -119,16 +120,6 @@ TEST(HardwareCoefficients, DefaultsAreTheFlatSettingsOfTheDefaultIndexes)
     EXPECT_EQ(peak.b, defaultPeak.b);
     EXPECT_EQ(low.g, 0.0);
     EXPECT_EQ(peak.g, 0.0);
-}
-
-std::vector<float> noise(int n, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> dist(-1.0f, 1.0f);
-    std::vector<float> v(static_cast<std::size_t>(n));
-    for (auto& x : v)
-        x = dist(rng);
-    return v;
 }
 
 TEST(StereoEq, GainIndex120PassesTheInputBitExactly)

@@ -1,43 +1,16 @@
 #include "PluginProcessor.h"
 
+#include "../support/AllocationCounter.h"
+
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Counts global allocations while a test asks for it; everything else passes straight through.
-namespace
-{
-std::atomic<bool> counting { false };
-std::atomic<int> allocations { 0 };
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (counting.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size != 0 ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace
 {
 int allocationsDuring(QUORINZQVQ5Plugin& plugin, juce::AudioBuffer<float>& buffer)
 {
     juce::MidiBuffer midi;
-    allocations = 0;
-    counting = true;
-    plugin.processBlock(buffer, midi);
-    counting = false;
-    return allocations.load();
+    return allocationCounter::during([&] { plugin.processBlock(buffer, midi); });
 }
 } // namespace
 

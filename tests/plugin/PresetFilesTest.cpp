@@ -124,7 +124,7 @@ TEST_F(PresetFilesTest, AFileThatCannotBeWrittenIsReported)
 TEST_F(PresetFilesTest, HostileNamesStayInsideTheFolder)
 {
     const juce::String names[] = {
-        "../x", "..", ".", "/", "\\", "???", "../../outside", "/tmp/absolute", "a/../../b", "C:\\x", "~/home",
+        "../x", "..", ".", "/", "\\", "???", "../../outside", "/absolute/path", "a/../../b", "C:\\x", "~/home",
         juce::String::repeatedString("a", 300), juce::String::fromUTF8("line\nbreak"), juce::String::fromUTF8("tab\there"),
         juce::String::fromUTF8("bell\x07" "and\x01" "nul\x1f" "del\x7f" "x"), juce::String::fromUTF8("\xc3\xa9t\xc3\xa9 \xe2\x99\xab"),
     };
