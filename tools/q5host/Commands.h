@@ -10,3 +10,4 @@ int runEditor(const juce::StringArray& words);
 int runGenerate(const juce::StringArray& words);
 int runCompare(const juce::StringArray& words);
 int runPeak(const juce::StringArray& words);
+int runMeasure(const juce::StringArray& words);

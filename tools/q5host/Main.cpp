@@ -19,9 +19,13 @@ constexpr const char* usage =
     "                [--set id=plainValue ...] [--state FILE] [--save-state FILE]\n"
     "  q5host state BUNDLE [--save FILE]\n"
     "  q5host editor BUNDLE [--seconds S]\n"
-    "  q5host gen sine|impulse|hostile OUT.wav [--rate R] [--seconds S] [--channels C] [--level L] [--freq F] [--fade S] [--at FRAME]\n"
+    "  q5host gen sine|impulse|hostile|noise OUT.wav [--rate R] [--seconds S] [--channels C] [--level L]\n"
+    "             [--freq F] [--fade S] [--at FRAME] [--colour white|pink] [--seed N] [--right-level L]\n"
+    "             [--bursts ON,OFF] [--gap-level G]\n"
     "  q5host compare EXPECTED.wav ACTUAL.wav [--delay N] [--tolerance T]\n"
-    "  q5host peak FILE.wav\n";
+    "  q5host peak FILE.wav\n"
+    "  q5host measure FILE.wav bands|envelope|balance|notch [--reference REF.wav] [--from S] [--to S]\n"
+    "                 [--window MS] [--freqs F1,F2,...]\n";
 
 int run(const juce::String& command, const juce::StringArray& words)
 {
@@ -32,6 +36,7 @@ int run(const juce::String& command, const juce::StringArray& words)
     if (command == "gen") return runGenerate(words);
     if (command == "compare") return runCompare(words);
     if (command == "peak") return runPeak(words);
+    if (command == "measure") return runMeasure(words);
     throw badInput("unknown command \"" + command + "\"\n" + usage);
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "Arguments.h"
 #include "Commands.h"
 #include "Failure.h"
+#include "NoiseSignals.h"
 #include "Settings.h"
 #include "WavFiles.h"
 
@@ -11,6 +12,11 @@
 
 namespace
 {
+constexpr const char* generateUsage =
+    "q5host gen sine|impulse|hostile|noise OUT.wav [--rate R] [--seconds S] [--channels C] [--level L]"
+    " [--freq F] [--fade S] [--at FRAME] [--colour white|pink] [--seed N] [--right-level L] [--bursts ON,OFF]"
+    " [--gap-level G]";
+
 struct SignalShape
 {
     double rate;
@@ -56,14 +62,39 @@ void sprinkleHostileSamples(juce::AudioBuffer<float>& samples)
         for (int n = 100 + 37 * c, k = 0; n < samples.getNumSamples(); n += 997, ++k)
             samples.setSample(c, n, hostile[(size_t) k % std::size(hostile)]);
 }
+
+// Noise: --level is the RMS level here; --right-level gives channel 2 its own.
+void fillNoiseSignal(juce::AudioBuffer<float>& samples, const SignalShape& shape, const Arguments& args)
+{
+    const auto colour = args.text("--colour", "white");
+    if (colour != "white" && colour != "pink")
+        throw badInput("--colour is white or pink, not " + colour);
+    const int seed = args.integer("--seed", 1);
+    const double right = args.number("--right-level", shape.level);
+    if (shape.level < 0.0 || shape.level > 1.0 || right < 0.0 || right > 1.0 || seed < 0)
+        throw badInput("noise needs levels from 0 to 1 and a seed of 0 or more");
+    fillNoise(samples, colour == "pink" ? NoiseColour::pink : NoiseColour::white, (std::uint64_t) seed, { shape.level, right });
+
+    if (args.has("--bursts"))
+    {
+        const auto times = juce::StringArray::fromTokens(args.text("--bursts"), ",", "");
+        const double on = times.size() == 2 ? parseNumber(times[0], "--bursts") : 0.0;
+        const double off = times.size() == 2 ? parseNumber(times[1], "--bursts") : 0.0;
+        const double gap = args.number("--gap-level", 0.001);
+        if (on <= 0.0 || off <= 0.0 || gap < 0.0 || gap > 1.0)
+            throw badInput("--bursts needs ON,OFF seconds above 0 and --gap-level a factor from 0 to 1");
+        shapeBursts(samples, shape.rate, on, off, gap);
+    }
+}
 } // namespace
 
 // Test signals, so no audio file is kept in the repository.
 int runGenerate(const juce::StringArray& words)
 {
-    const auto args = parseArguments(words, { "--rate", "--seconds", "--freq", "--channels", "--level", "--fade", "--at" }, 2,
-                                     "q5host gen sine|impulse|hostile OUT.wav [--rate R] [--seconds S] [--channels C] [--level L]"
-                                     " [--freq F] [--fade S] [--at FRAME]");
+    const auto args = parseArguments(words,
+                                     { "--rate", "--seconds", "--freq", "--channels", "--level", "--fade", "--at", "--colour", "--seed",
+                                       "--right-level", "--bursts", "--gap-level" },
+                                     2, generateUsage);
     const auto& kind = args.positional[0];
     const auto shape = signalShape(args);
     Audio audio { shape.rate, juce::AudioBuffer<float>(shape.channels, shape.frames) };
@@ -86,8 +117,10 @@ int runGenerate(const juce::StringArray& words)
         for (int c = 0; c < shape.channels; ++c)
             audio.samples.setSample(c, at, (float) shape.level);
     }
+    else if (kind == "noise")
+        fillNoiseSignal(audio.samples, shape, args);
     else
-        throw badInput("unknown signal \"" + kind + "\"; known: sine, impulse, hostile");
+        throw badInput("unknown signal \"" + kind + "\"; known: sine, impulse, hostile, noise");
     writeWav(fileArgument(args.positional[1]), audio);
     return 0;
 }
