@@ -22,14 +22,17 @@ protected:
         return buffer;
     }
 
-    // Runs `total` samples of a sine through in blocks and returns the whole output.
+    int sinePosition = 0;
+
+    // Runs the next `total` samples of one continuous sine through in blocks and returns the output.
     juce::AudioBuffer<float> runSine(int total, int block, float amplitude)
     {
         juce::AudioBuffer<float> out(2, total);
         for (int start = 0; start < total; start += block)
         {
             const int n = std::min(block, total - start);
-            auto buffer = sine(2, n, amplitude, start);
+            auto buffer = sine(2, n, amplitude, sinePosition);
+            sinePosition += n;
             plugin.processBlock(buffer, midi);
             for (int c = 0; c < 2; ++c)
                 out.copyFrom(c, start, buffer, c, 0, n);
@@ -239,5 +242,27 @@ TEST_F(AudioBlockTest, HostileSamplesCostOnlyThemselves)
             for (int i = 0; i < 256; ++i)
                 ASSERT_EQ(withBad.getSample(0, i), withSilence.getSample(0, i));
         }
+    }
+}
+
+// A program change mid-stream goes through the engine's fades: the output never jumps by more
+// than the signal itself moves from one sample to the next in steady state.
+TEST_F(AudioBlockTest, AProgramChangeMidStreamDoesNotClick)
+{
+    plugin.prepareToPlay(48000.0, 128);
+    auto largestStep = [](const juce::AudioBuffer<float>& b, int from, int to) {
+        float largest = 0.0f;
+        for (int c = 0; c < 2; ++c)
+            for (int i = from + 1; i < to; ++i)
+                largest = std::max(largest, std::fabs(b.getSample(c, i) - b.getSample(c, i - 1)));
+        return largest;
+    };
+    const auto steady = runSine(8192, 128, 0.5f);
+    const float steadyStep = largestStep(steady, 2048, 8192);
+    for (float algorithm : { 3.0f, 2.0f, 0.0f, 1.0f })
+    {
+        set("rev_algorithm", algorithm);
+        const auto changed = runSine(4096, 128, 0.5f);
+        EXPECT_LE(largestStep(changed, 0, 4096), steadyStep * 1.5f + 1e-3f) << algorithm;
     }
 }
