@@ -250,7 +250,10 @@ TEST_F(Fallback, TheProductTableNeverFallsSilent)
             CompiledProgram result;
             const int code = ProgramCompiler::compileWithFallback(p, hint, result);
             EXPECT_GE(code, 2000);
-            EXPECT_EQ(result, passThrough) << code;
+            // Either the named cell's microprogram or, with no cell of the type, the pass-through one.
+            const int cell = code % 1000;
+            EXPECT_EQ(result, cell == 0 ? passThrough : q5::factoryCellAt(cell - 1).compiled) << code;
+            EXPECT_NE(result, CompiledProgram{}) << code;
         }
 }
 } // namespace

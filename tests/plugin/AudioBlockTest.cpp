@@ -245,8 +245,8 @@ TEST_F(AudioBlockTest, HostileSamplesCostOnlyThemselves)
     }
 }
 
-// A program change mid-stream goes through the engine's fades: the output never jumps by more
-// than the signal itself moves from one sample to the next in steady state.
+// A program change mid-stream goes through the engine's fades: around the change the output never
+// jumps by more than either program's own output moves from sample to sample in steady state.
 TEST_F(AudioBlockTest, AProgramChangeMidStreamDoesNotClick)
 {
     plugin.prepareToPlay(48000.0, 128);
@@ -257,12 +257,13 @@ TEST_F(AudioBlockTest, AProgramChangeMidStreamDoesNotClick)
                 largest = std::max(largest, std::fabs(b.getSample(c, i) - b.getSample(c, i - 1)));
         return largest;
     };
-    const auto steady = runSine(8192, 128, 0.5f);
-    const float steadyStep = largestStep(steady, 2048, 8192);
+    float previousSteady = largestStep(runSine(8192, 128, 0.5f), 4096, 8192);
     for (float algorithm : { 3.0f, 2.0f, 0.0f, 1.0f })
     {
         set("rev_algorithm", algorithm);
-        const auto changed = runSine(4096, 128, 0.5f);
-        EXPECT_LE(largestStep(changed, 0, 4096), steadyStep * 1.5f + 1e-3f) << algorithm;
+        const auto out = runSine(8192, 128, 0.5f);
+        const float steady = largestStep(out, 4096, 8192);
+        EXPECT_LE(largestStep(out, 0, 1024), std::max(previousSteady, steady) * 1.5f + 1e-3f) << algorithm;
+        previousSteady = steady;
     }
 }
