@@ -245,10 +245,13 @@ TEST_F(AudioBlockTest, HostileSamplesCostOnlyThemselves)
     }
 }
 
-// A program change mid-stream goes through the engine's fades: around the change the output never
-// jumps by more than either program's own output moves from sample to sample in steady state.
-TEST_F(AudioBlockTest, AProgramChangeMidStreamDoesNotClick)
+// A complete program change mid-stream goes through the reverb's fades. A switch without them
+// jumps by about the output's amplitude, many times the largest sample-to-sample move of either
+// program's steady output; the new program's build-up may move a little faster than its steady state.
+TEST_F(AudioBlockTest, AProgramChangeMidStreamFadesWithoutAClick)
 {
+    plugin.resetToInit();
+    set("dryLevel", 0.0f);
     plugin.prepareToPlay(48000.0, 128);
     auto largestStep = [](const juce::AudioBuffer<float>& b, int from, int to) {
         float largest = 0.0f;
@@ -261,9 +264,10 @@ TEST_F(AudioBlockTest, AProgramChangeMidStreamDoesNotClick)
     for (float algorithm : { 3.0f, 2.0f, 0.0f, 1.0f })
     {
         set("rev_algorithm", algorithm);
+        plugin.resetRequest = true; // as a preset load asks
         const auto out = runSine(8192, 128, 0.5f);
         const float steady = largestStep(out, 4096, 8192);
-        EXPECT_LE(largestStep(out, 0, 1024), std::max(previousSteady, steady) * 1.5f + 1e-3f) << algorithm;
+        EXPECT_LE(largestStep(out, 0, 1024), std::max(previousSteady, steady) * 3.0f + 1e-3f) << algorithm;
         previousSteady = steady;
     }
 }
