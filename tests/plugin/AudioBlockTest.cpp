@@ -245,9 +245,9 @@ TEST_F(AudioBlockTest, HostileSamplesCostOnlyThemselves)
     }
 }
 
-// A complete program change mid-stream goes through the reverb's fades. A switch without them
-// jumps by about the output's amplitude, many times the largest sample-to-sample move of either
-// program's steady output; the new program's build-up may move a little faster than its steady state.
+// A complete program change mid-stream fades the old program out before the new one starts: up to
+// the end of that fade the wet output never jumps by more than the old program's steady output moves
+// from one sample to the next. A switch without the fade would jump by about the output's amplitude.
 TEST_F(AudioBlockTest, AProgramChangeMidStreamFadesWithoutAClick)
 {
     plugin.resetToInit();
@@ -267,7 +267,8 @@ TEST_F(AudioBlockTest, AProgramChangeMidStreamFadesWithoutAClick)
         plugin.resetRequest = true; // as a preset load asks
         const auto out = runSine(8192, 128, 0.5f);
         const float steady = largestStep(out, 4096, 8192);
-        EXPECT_LE(largestStep(out, 0, 1024), std::max(previousSteady, steady) * 3.0f + 1e-3f) << algorithm;
+        const int fadeOutEnd = plugin.getLatencySamples() + 200 * 48000 / 40000;
+        EXPECT_LE(largestStep(out, 0, fadeOutEnd), previousSteady * 1.5f + 1e-3f) << algorithm;
         previousSteady = steady;
     }
 }
