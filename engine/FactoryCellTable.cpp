@@ -10,7 +10,8 @@ namespace
 // Until the cells are generated from the FACTORY presets over the real ROM, every cell holds a
 // program of its preset's type and the pass-through microprogram (the all-zero program's
 // compilation), so that any program that fails to compile still passes its input rather than going
-// silent.
+// silent. The placeholder programs have no words: they do not compile, so each cell still holds
+// what the compiler leaves for its program.
 struct CellType
 {
     std::uint8_t block;
@@ -56,14 +57,6 @@ constexpr CellType cellTypeOf(int id)
     return {0, EarlyRefType}; // 69..74
 }
 
-constexpr int wordCountOf(CellType type)
-{
-    constexpr int singleCounts[] = {0, 37, 37, 48, 34, 201};
-    if (type.block == 0)
-        return singleCounts[type.choice];
-    return blockWordCount(type.choice) + blockWordCount(type.block) + 8;
-}
-
 std::array<std::uint8_t, factoryCellTableBytes> buildCells()
 {
     std::array<std::uint8_t, factoryCellTableBytes> table{};
@@ -75,7 +68,6 @@ std::array<std::uint8_t, factoryCellTableBytes> buildCells()
         cell.id = i + 1;
         cell.program.block = type.block;
         cell.program.choice = type.choice;
-        cell.program.count = wordCountOf(type);
         writeFactoryCell(cell, std::span<std::uint8_t, factoryCellBytes>(table.data() + factoryCellBytes * i, factoryCellBytes));
     }
     return table;
