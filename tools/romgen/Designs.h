@@ -9,6 +9,11 @@ RingDesign hallDesign();
 RingDesign roomDesign(); // Hall's image, every tank length and spread 0.4 x Hall's
 RingDesign plateDesign();
 
+// Measured factors of the short decay rows (rows 3 ..), from q5_romgen --calibrate.
+inline constexpr int calibratedRows = 40;
+extern const double hallShortTimeScale[calibratedRows];
+extern const double plateShortTimeScale[calibratedRows];
+
 // The dual-mono Plate's decay column (its tank belongs to the dual images): gain points this far apart.
 inline constexpr double dualPlateLoopLength = 2400.0;
 } // namespace romgen

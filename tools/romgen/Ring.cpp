@@ -1,5 +1,7 @@
 #include "Ring.h"
 
+#include "Designs.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -39,7 +41,13 @@ DecayColumn ringDecayColumn(const RingDesign& d)
     const double a = 4.0 * defaultRotateHigh / 1024.0, b = 1.0 - a;
     const double w = 2.0 * 3.141592653589793 * bandCentre / unitRate;
     const double loss = a / std::sqrt(1.0 - 2.0 * b * std::cos(w) + b * b);
-    return {ring / tankSegments, loss};
+    int damped = 0;
+    for (bool x : d.damped)
+        damped += x;
+    DecayColumn column{ring / tankSegments, std::pow(loss, damped / static_cast<double>(tankSegments))};
+    column.shortTimeScale = d.shortTimeScale;
+    column.shortRows = d.shortTimeScale != nullptr ? calibratedRows : 0;
+    return column;
 }
 
 RingProgram buildRing(const RingDesign& d, TablePlan& plan)
@@ -61,9 +69,9 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
     std::array<Line, tankSegments> hold;
     for (int k = 0; k < tankSegments; ++k)
         hold[k] = upper.line("hold " + std::to_string(k), 0);
-    std::array<Line, 4> diffuser;
-    for (int k = 0; k < 4; ++k)
-        diffuser[k] = upper.line("diffuser " + std::to_string(k), static_cast<std::uint32_t>(d.diffuser[k]));
+    std::vector<Line> diffuser;
+    for (std::size_t k = 0; k < d.diffuser.size(); ++k)
+        diffuser.push_back(upper.line("diffuser " + std::to_string(k), static_cast<std::uint32_t>(d.diffuser[k])));
     std::array<Line, tankSegments> dl, ap1, ap2;
     for (int k = 0; k < tankSegments; ++k)
     {
@@ -135,7 +143,7 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
 
     // Input diffuser; its end read fetches the first tank tail.
     std::vector<Stage> diff;
-    for (int k = 0; k < 4; ++k)
+    for (std::size_t k = 0; k < d.diffuser.size(); ++k)
         diff.push_back({diffuser[k], static_cast<std::uint32_t>(d.diffuser[k]), d.diffuserGain[k]});
     img.chain(diff, diffuserSum, dl[0].at(at20(d.delay[0])), 0.0, "diffuser");
     const int tail0 = img.last() - 1;
@@ -165,18 +173,20 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
         img.idle(NewAcc, 1.0 / 64.0, Product, "gain: c_b v / 64");
         decayCoarse[k] = img.read(hold[k].head, Mem, 0.0, Product, 0, "gain: c_a v");
         if (d.inject[next] != 0.0)
-        {
             img.read(injection.head, Mem, d.inject[next], PlusAcc, 0, "gain: g v; injection");
-            rotA[k] = img.idle(NewAcc, 1.0, PlusAcc, "one-pole: x; a x");
-        }
-        else
-            rotA[k] = img.idle(NewAcc, 1.0, PlusAcc, "one-pole: g v; a x");
+        if (!d.damped[next])
+            continue; // the next step completes x, the next segment's input
+        rotA[k] = img.idle(NewAcc, 1.0, PlusAcc, d.inject[next] != 0.0 ? "one-pole: x; a x" : "one-pole: g v; a x");
         rotB[k] = img.read(dl[next].at(1), Mem, 0.0, Product, 0, "one-pole: b y[n-1]");
     }
+    program.coarseSteps = decayCoarse;
+    program.fineSteps = decayFine;
     for (int k = 0; k < tankSegments; ++k)
     {
         img.drive(decayCoarse[k], Field::Coefficient, words.decay);
         img.drive(decayFine[k], Field::Coefficient, words.decay);
+        if (!d.damped[(k + 1) % tankSegments])
+            continue;
         img.drive(rotA[k], Field::Coefficient, words.rotateHigh);
         img.drive(rotB[k], Field::Coefficient, words.rotateHigh);
     }
@@ -186,29 +196,67 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
     for (int t = 0; t < static_cast<int>(d.taps.size()); ++t)
         if (d.taps[t] == TapRole::Early || d.taps[t] == TapRole::CrossEarly)
             early.push_back(t);
-    img.read(dl[0].at(static_cast<std::uint32_t>(d.outputTap[0])), Mem, d.outputGain[0], PlusAcc, 0, "out L: tank tap 0; y 0");
+    // The last segment's one-pole completes while the first left tap is read; then delay 0 is written.
+    const auto& outs = d.outputs;
+    const auto outLine = [&](const OutputTap& o) -> const Line& {
+        return o.line == 0 ? dl[o.segment] : (o.line == 1 ? ap1[o.segment] : ap2[o.segment]);
+    };
+    img.read(outLine(outs[0]).at(static_cast<std::uint32_t>(outs[0].left)), Mem, outs[0].gain, PlusAcc, 0,
+             "out L: tank tap; y 0");
     img.write(dl[0].head, Mem, 0.0, Product, WriteAcc, "delay 0: write y 0");
-    for (int k = 1; k < tankSegments; ++k)
-        img.read(dl[k].at(static_cast<std::uint32_t>(d.outputTap[k])), Mem, d.outputGain[k], PlusAcc, 0, "out L: tank tap");
-    for (int t : early)
-        tap(t, 0, PlusAcc);
-    const int reverbL = img.idle(NewAcc, 0.0, PlusAcc, "out L: wet; reverb level");
-    const int directL = img.idle(InLeft, 0.0, Product, "out L: direct level");
-    std::array<int, tankSegments> right{};
-    for (int k = 0; k < tankSegments; ++k)
+    if (outs.size() < 2 || (outs[0].segment == 0 && outs[0].line == 0 && outs[0].left == 0))
+        throw std::runtime_error("a tap of delay 0 must lie behind its head");
+    std::array<int, 2> reverbStep{}, directStep{};
+    for (int channel = 0; channel < 2; ++channel)
     {
-        right[k] = img.read(dl[k].at(static_cast<std::uint32_t>(d.outputTap[k] + d.spread[k] * 3 / 4)), Mem, d.outputGain[k],
-                            k == 0 ? PlusAcc : (k == 1 ? Product : PlusAcc), k == 1 ? ToOutL : 0, "out R: tank tap");
-        program.spreadSteps[k] = right[k];
-        program.spreadBases[k] = dl[k].at(static_cast<std::uint32_t>(d.outputTap[k]));
+        const char* side = channel == 0 ? "out L: " : "out R: ";
+        for (std::size_t i = channel == 0 ? 1 : 0; i < outs.size(); ++i)
+        {
+            const OutputTap& o = outs[i];
+            const int delay = channel == 0 ? o.left : o.right + o.spread * 3 / 4;
+            // The first right tap completes the left total, the second writes it out and starts afresh.
+            const bool restart = channel == 1 && i == 1;
+            const int step = img.read(outLine(o).at(static_cast<std::uint32_t>(delay)), Mem, o.gain, restart ? Product : PlusAcc,
+                                      restart ? ToOutL : 0, std::string(side) + "tank tap");
+            if (o.right + o.spread > static_cast<int>(outLine(o).length) || o.left > static_cast<int>(outLine(o).length))
+                throw std::runtime_error("an output tap lies beyond its line");
+            if (channel == 1 && o.spread > 0)
+            {
+                program.spreadSteps.push_back(step);
+                program.spreadBases.push_back(outLine(o).at(static_cast<std::uint32_t>(o.right)));
+            }
+        }
+        std::size_t firstEarly = 0;
+        const auto& lengths = channel == 0 ? d.outputDiffuserLeft : d.outputDiffuserRight;
+        if (!lengths.empty())
+        {
+            // The tank taps pass an output diffuser; its end read is the first early reflection,
+            // whose level the diffuser's last step multiplies.
+            std::vector<Stage> stages;
+            for (std::size_t k = 0; k < lengths.size(); ++k)
+            {
+                const Line line = upper.line(std::string(side) + "diffuser " + std::to_string(k), static_cast<std::uint32_t>(lengths[k]));
+                stages.push_back({line, static_cast<std::uint32_t>(lengths[k]), d.outputDiffuserGain[k]});
+            }
+            const int t = early[0];
+            const Line& line = tapLine(d.taps[t], channel);
+            img.chain(stages, PlusAcc, line.at(1000), 0.0, std::string(side) + "diffuser");
+            const int w = tapWords(t);
+            program.words[w + channel] = delayData(line, img.last() - 1);
+            program.words[w + 2 + channel] = levelData(img.last());
+            img.drive(img.last() - 1, Field::Address, w + channel);
+            img.drive(img.last(), Field::Coefficient, w + 2 + channel);
+            firstEarly = 1;
+        }
+        for (std::size_t e = firstEarly; e < early.size(); ++e)
+            tap(early[e], channel, PlusAcc);
+        reverbStep[channel] = img.idle(NewAcc, 0.0, PlusAcc, std::string(side) + "wet; reverb level");
+        directStep[channel] = img.idle(channel == 0 ? InLeft : InRight, 0.0, Product, std::string(side) + "direct level");
     }
-    for (int t : early)
-        tap(t, 1, PlusAcc);
-    const int reverbR = img.idle(NewAcc, 0.0, PlusAcc, "out R: wet; reverb level");
-    const int directR = img.idle(InRight, 0.0, Product, "out R: direct level");
     img.idle(Mem, 0.0, PlusAcc, "out R: total");
     img.idle(Mem, 0.0, Product, "out R: output");
     img.steps.back().control |= ToOutR;
+    const int directL = directStep[0], directR = directStep[1], reverbL = reverbStep[0], reverbR = reverbStep[1];
 
     const int levelSteps[4] = {directL, directR, reverbL, reverbR};
     for (int w = 0; w < 4; ++w)
@@ -225,7 +273,8 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
         img.drive(step, Field::Coefficient, words.presence);
     std::vector<std::array<int, 2>> rotPairs;
     for (int k = 0; k < tankSegments; ++k)
-        rotPairs.push_back({rotA[k], rotB[k]});
+        if (d.damped[(k + 1) % tankSegments])
+            rotPairs.push_back({rotA[k], rotB[k]});
     program.words[words.rotateHigh] = crossfadeData(rotPairs);
     std::vector<std::array<int, 6>> gainPoints;
     for (int k = 0; k < tankSegments; ++k)
@@ -240,8 +289,8 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
     program.words[words.dimension] = ringDimensionData(program, d, plan);
     for (int k = 0; k < tankSegments * 3; ++k)
         img.drive(program.sizeSteps[k], Field::Address, words.dimension);
-    for (int k = 0; k < tankSegments; ++k)
-        img.drive(program.spreadSteps[k], Field::Address, words.dimension);
+    for (int step : program.spreadSteps)
+        img.drive(step, Field::Address, words.dimension);
     return program;
 }
 
@@ -260,11 +309,18 @@ WordData ringDimensionData(const RingProgram& program, const RingDesign& d, Tabl
             plan.sizeLength[column] = lengths[j] * d.sizeScale;
             size[column] = {program.sizeSteps[3 * k + j], program.sizeHeads[3 * k + j]};
         }
-        const int column = d.spreadColumn + k;
-        if (plan.spreadOffset[column] != 0.0)
+    }
+    int spreadTap = 0;
+    for (const OutputTap& o : d.outputs)
+    {
+        if (o.spread == 0)
+            continue;
+        const int column = d.spreadColumn + spreadTap;
+        if (column >= spreadColumns || plan.spreadOffset[column] != 0.0)
             throw std::runtime_error("spread column " + std::to_string(column) + " is taken");
-        plan.spreadOffset[column] = d.spread[k];
-        spread[column] = {program.spreadSteps[k], program.spreadBases[k]};
+        plan.spreadOffset[column] = o.spread;
+        spread[column] = {program.spreadSteps[static_cast<std::size_t>(spreadTap)], program.spreadBases[static_cast<std::size_t>(spreadTap)]};
+        ++spreadTap;
     }
     return dimensionData(spread, size);
 }

@@ -22,6 +22,18 @@ enum class TapRole
 
 inline constexpr int tankSegments = 4;
 
+// An output tap on one of a segment's lines, in samples after its head. The right tap moves away
+// from its place by up to `spread` samples as the spread byte rises from 5 to 25 (0: it stays).
+struct OutputTap
+{
+    int segment = 0;
+    int line = 0; // 0 the delay line, 1 and 2 the allpasses
+    int left = 0;
+    int right = 0;
+    double gain = 0.0;
+    int spread = 0;
+};
+
 // The numbers of one ring reverb: input lines with a presence low-pass, the pre-delay taps summed
 // into one tank input, an optional bass shelf, an input diffuser, and a ring of four segments
 // (delay line, two allpasses, decay multiplier, high-frequency one-pole) with the input injected
@@ -32,8 +44,8 @@ struct RingDesign
     std::vector<TapRole> taps; // in program word order
     bool bassShelf = false;
 
-    std::array<int, 4> diffuser{};
-    std::array<double, 4> diffuserGain{};
+    std::vector<int> diffuser;
+    std::vector<double> diffuserGain;
 
     std::array<int, tankSegments> delay{}; // at size 20
     std::array<int, tankSegments> allpass1{};
@@ -41,15 +53,17 @@ struct RingDesign
     std::array<double, tankSegments> gain1{};
     std::array<double, tankSegments> gain2{};
     std::array<double, tankSegments> inject{}; // input gain into each segment's delay line, 0 for none
+    std::array<bool, tankSegments> damped{true, true, true, true}; // a "rotate high" one-pole before the delay line
 
-    std::array<int, tankSegments> outputTap{}; // left taps, samples after each delay line's head
-    std::array<double, tankSegments> outputGain{};
-    std::array<int, tankSegments> spread{}; // right tap offset from the left tap at spread 25
+    std::vector<OutputTap> outputs;
+    std::vector<int> outputDiffuserLeft, outputDiffuserRight; // allpasses after the tank taps
+    std::vector<double> outputDiffuserGain;
 
     int sizeColumn = 0;   // first of the 12 size columns (4 delay lines, 8 allpasses)
-    int spreadColumn = 0; // first of the 4 spread columns
+    int spreadColumn = 0; // first of the spread columns, one per spread-driven tap
     int decayColumn = 0;  // which pair of decay row bytes
     double sizeScale = 1.0; // lengths of this type relative to the numbers above
+    const double* shortTimeScale = nullptr; // measured factors of its short decay rows
 };
 
 // The program words of a ring reverb type.
@@ -73,8 +87,9 @@ struct RingProgram
     std::vector<WordData> words;
     std::array<int, tankSegments * 3> sizeSteps{}; // tail reads: delay lines, first and second allpasses
     std::array<std::uint32_t, tankSegments * 3> sizeHeads{};
-    std::array<int, tankSegments> spreadSteps{};
-    std::array<std::uint32_t, tankSegments> spreadBases{};
+    std::array<int, tankSegments> coarseSteps{}, fineSteps{}; // the decay multipliers
+    std::vector<int> spreadSteps;
+    std::vector<std::uint32_t> spreadBases;
 };
 
 RingProgram buildRing(const RingDesign& design, TablePlan& plan);

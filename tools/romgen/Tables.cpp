@@ -18,7 +18,9 @@ double decayMultiplier(const DecayColumn& column, int row)
 {
     if (column.loopLength <= 0.0)
         return 0.0;
-    const double t = shownSeconds(row);
+    double t = shownSeconds(row);
+    if (column.shortRows > 0)
+        t *= column.shortTimeScale[std::clamp(row - 3, 0, column.shortRows - 1)];
     return std::pow(10.0, -3.0 * column.loopLength / (unitRate * t)) / column.midLoss;
 }
 

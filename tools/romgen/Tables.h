@@ -19,6 +19,11 @@ struct DecayColumn
 {
     double loopLength = 0.0;
     double midLoss = 1.0;
+    // Short times decay in steps, one per gain point: the time each row aims at is the shown time
+    // times a factor measured on the type's own program (rows 3 .. 3 + shortRows - 1; the last
+    // factor also serves the longer rows).
+    const double* shortTimeScale = nullptr;
+    int shortRows = 0;
 };
 
 // The numbers every shared table is derived from. Columns are shared by all types: a size column

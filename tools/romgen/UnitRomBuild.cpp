@@ -1,6 +1,8 @@
 #include "UnitRomBuild.h"
 
 #include "DefaultStream.h"
+#include "Designs.h"
+#include "Ring.h"
 #include "ProgramCompiler.h"
 #include "UnitTypes.h"
 
@@ -226,5 +228,26 @@ std::vector<Step> bakedSteps(const BuiltRom& built, const SingleType& type)
         steps[s].coefficient = static_cast<std::uint16_t>(out.coefficient[s] & 0xFFF);
     }
     return steps;
+}
+Algorithms::Algorithms() = default;
+Algorithms::~Algorithms() = default;
+
+BuiltRom generateRom(Algorithms& a, const RingDesign& hall, const RingDesign& room, const RingDesign& plate)
+{
+    a.plan = {};
+    a.hall = std::make_unique<RingProgram>(buildRing(hall, a.plan));
+    std::vector<WordData> roomWords = a.hall->words;
+    roomWords[static_cast<std::size_t>(ringWords(room).dimension)] = ringDimensionData(*a.hall, room, a.plan);
+    a.plate = std::make_unique<RingProgram>(buildRing(plate, a.plan));
+    a.plan.decay[2] = {dualPlateLoopLength, 1.0};
+    // Defaults no real program holds (tap times start at 1, the other words at 1, 3 or 5), so
+    // every program of these types rewrites every field its data drives.
+    a.types = {{1, &a.hall->image, a.hall->words, std::vector<std::uint16_t>(33, 0)},
+               {2, &a.hall->image, roomWords, std::vector<std::uint16_t>(33, 0)},
+               {3, &a.plate->image, a.plate->words, std::vector<std::uint16_t>(44, 0)}};
+    BuiltRom built = assembleRom(a.types, a.plan);
+    a.hall->image.steps = bakedSteps(built, a.types[0]);
+    a.plate->image.steps = bakedSteps(built, a.types[2]);
+    return assembleRom(a.types, a.plan);
 }
 } // namespace romgen

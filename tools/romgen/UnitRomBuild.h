@@ -9,6 +9,7 @@
 #include "HardwareProgram.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace romgen
@@ -52,4 +53,19 @@ RomCopy forcingRom(const BuiltRom& built, const SingleType& type, const q5::Hard
 q5::HardwareProgram defaultProgram(const SingleType& type);
 // The image as the routines leave it for the type's defaults: what the image must hold.
 std::vector<Step> bakedSteps(const BuiltRom& built, const SingleType& type);
+struct RingDesign;
+struct RingProgram;
+
+// Everything the ROM is made of, kept alive for the checks.
+struct Algorithms
+{
+    TablePlan plan;
+    std::unique_ptr<RingProgram> hall, plate;
+    std::vector<SingleType> types;
+    Algorithms();
+    ~Algorithms();
+};
+
+// Builds, lays out and bakes the ROM of these designs.
+BuiltRom generateRom(Algorithms& algorithms, const RingDesign& hall, const RingDesign& room, const RingDesign& plate);
 } // namespace romgen

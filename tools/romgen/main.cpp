@@ -1,5 +1,6 @@
 // Generates the unit ROM (engine/UnitRom.cpp): the shared tables, the directories, and the Hall,
 // Room and Plate algorithms, baked so that each image is what its routines make of the defaults.
+#include "Calibration.h"
 #include "Designs.h"
 #include "Ring.h"
 #include "UnitRomBuild.h"
@@ -17,27 +18,6 @@
 namespace
 {
 using namespace romgen;
-
-struct Algorithms
-{
-    TablePlan plan;
-    RingProgram hall, plate;
-    std::vector<SingleType> types;
-};
-
-void build(Algorithms& a)
-{
-    a.hall = buildRing(hallDesign(), a.plan);
-    std::vector<WordData> room = a.hall.words;
-    room[static_cast<std::size_t>(ringWords(roomDesign()).dimension)] = ringDimensionData(a.hall, roomDesign(), a.plan);
-    a.plate = buildRing(plateDesign(), a.plan);
-    a.plan.decay[2] = {dualPlateLoopLength, 1.0};
-    // Defaults no real program holds (tap times start at 1, the other words at 1, 3 or 5), so
-    // every program of these types rewrites every field its data drives.
-    a.types = {{1, &a.hall.image, a.hall.words, std::vector<std::uint16_t>(33, 0)},
-               {2, &a.hall.image, room, std::vector<std::uint16_t>(33, 0)},
-               {3, &a.plate.image, a.plate.words, std::vector<std::uint16_t>(44, 0)}};
-}
 
 // A program word in the range the parameters give.
 std::uint16_t randomWord(Kind kind, std::mt19937& random, int word, int type)
@@ -113,7 +93,7 @@ int main(int argc, char** argv)
 {
     const char* out = nullptr;
     const char* compare = nullptr;
-    bool quiet = false;
+    bool quiet = false, calibrate = false;
     for (int i = 1; i < argc; ++i)
     {
         if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
@@ -122,20 +102,23 @@ int main(int argc, char** argv)
             compare = argv[++i];
         else if (!std::strcmp(argv[i], "--quiet"))
             quiet = true;
+        else if (!std::strcmp(argv[i], "--calibrate"))
+            calibrate = true;
         else
         {
-            std::cerr << "usage: q5_romgen --out UnitRom.cpp [--compare committed/UnitRom.cpp] [--quiet]\n";
+            std::cerr << "usage: q5_romgen [--out UnitRom.cpp] [--compare committed/UnitRom.cpp] [--quiet] [--calibrate]\n";
             return 2;
         }
     }
     try
     {
         Algorithms a;
-        build(a);
-        BuiltRom built = assembleRom(a.types, a.plan);
-        a.hall.image.steps = bakedSteps(built, a.types[0]);
-        a.plate.image.steps = bakedSteps(built, a.types[2]);
-        built = assembleRom(a.types, a.plan);
+        const BuiltRom built = generateRom(a, hallDesign(), roomDesign(), plateDesign());
+        if (calibrate)
+        {
+            std::cout << calibrateShortTimes(built, a);
+            return 0;
+        }
         verify(built, a.types);
         if (!quiet)
             report(built);
