@@ -1,0 +1,48 @@
+#pragma once
+
+#include "CompiledProgram.h"
+
+#include <vector>
+
+// Room-acoustics measures of impulse responses at the unit's rate, for the sound tests of the ROM.
+namespace measures
+{
+inline constexpr double rate = 40000.0;
+
+struct Stereo
+{
+    std::vector<double> left, right;
+};
+
+// The engine's response to a unit impulse at sample 0 on the chosen inputs.
+Stereo impulseResponse(const q5::CompiledProgram& program, int samples, bool leftIn = true, bool rightIn = true);
+
+// One octave band around centre (Hz): two cascaded second-order band-passes.
+std::vector<double> octaveBand(const std::vector<double>& x, double centre);
+
+// Schroeder's backward integral of x^2 in dB re its start; the energy beyond the end is estimated
+// from the decay rate of the last part, so that a response cut before it fades out still gives
+// its true curve.
+std::vector<double> schroederCurve(const std::vector<double>& x);
+
+// Reverb time from the Schroeder curve's slope between -5 dB and -5 - range dB (least squares), in
+// seconds; range 30 gives T30. Negative when the curve never falls that far.
+double reverbTime(const std::vector<double>& x, double range = 30.0);
+
+// First sample whose magnitude exceeds threshold times the response's peak.
+int firstArrival(const std::vector<double>& x, double threshold = 1e-6);
+
+// Normalised echo density (Abel and Huang, 2006): in a Hann window of 20 ms centred at sample
+// centre, the weighted share of samples beyond one standard deviation over erfc(1 / sqrt 2).
+double echoDensity(const std::vector<double>& x, int centre, double windowSeconds = 0.02);
+
+// Standard deviation in dB of the magnitude spectrum of x[start, start + length) (Hann window)
+// about its trend (a line fitted over each bin's third of an octave), over 100 Hz .. 10 kHz.
+double spectralDeviation(const std::vector<double>& x, int start, int length, double low = 100.0, double high = 10000.0);
+
+// Normalised cross-correlation at lag 0 of two signals over [start, start + length).
+double correlation(const std::vector<double>& a, const std::vector<double>& b, int start, int length);
+
+// Energy of x[start, start + length).
+double energy(const std::vector<double>& x, int start, int length);
+} // namespace measures

@@ -1,0 +1,327 @@
+#include "Ring.h"
+
+#include "Designs.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace romgen
+{
+namespace
+{
+constexpr int defaultRotateHigh = 160;
+constexpr double bandCentre = 707.0; // Hz, the 500 Hz - 1 kHz octave
+
+int scaled(int length, double scale, int size)
+{
+    return static_cast<int>(std::lround(length * scale * size / 20.0));
+}
+} // namespace
+
+RingWords ringWords(const RingDesign& design)
+{
+    RingWords w;
+    w.presence = 5 + 4 * static_cast<int>(design.taps.size());
+    w.rotateHigh = w.presence + 1;
+    int next = w.rotateHigh + 1;
+    if (design.bassShelf)
+        w.bass = next++;
+    w.dimension = next;
+    w.count = next + 1;
+    return w;
+}
+
+DecayColumn ringDecayColumn(const RingDesign& d)
+{
+    double ring = 0.0;
+    for (int k = 0; k < tankSegments; ++k)
+        ring += d.delay[k] + d.allpass1[k] + d.allpass2[k];
+    ring *= d.sizeScale;
+    // The one-pole y = a x + b y[n-1] with a = 4n / 1024 and b = 1 - a.
+    const double a = 4.0 * defaultRotateHigh / 1024.0, b = 1.0 - a;
+    const double w = 2.0 * 3.141592653589793 * bandCentre / unitRate;
+    const double loss = a / std::sqrt(1.0 - 2.0 * b * std::cos(w) + b * b);
+    int damped = 0;
+    for (bool x : d.damped)
+        damped += x;
+    DecayColumn column{ring / tankSegments, std::pow(loss, damped / static_cast<double>(tankSegments))};
+    column.shortTimeScale = d.shortTimeScale;
+    column.shortRows = d.shortTimeScale != nullptr ? calibratedRows : 0;
+    return column;
+}
+
+RingProgram buildRing(const RingDesign& d, TablePlan& plan)
+{
+    RingProgram program;
+    Image& img = program.image;
+    const RingWords words = ringWords(d);
+    program.words.resize(static_cast<std::size_t>(words.count));
+
+    // Input lines in the lower half (every tap word 1..32767 fits below its head), the tank above.
+    MemoryMap lower(0, 0x10000);
+    const Line inL = lower.line("input L", 32767);
+    const Line inR = lower.line("input R", 32767);
+    MemoryMap upper(0x10000, 0x20000);
+    const Line scratch = upper.line("scratch", 0);
+    img.setScratch(scratch.head);
+    const Line shelfState = upper.line("shelf state", 1);
+    const Line injection = upper.line("injection", 0);
+    std::array<Line, tankSegments> hold;
+    for (int k = 0; k < tankSegments; ++k)
+        hold[k] = upper.line("hold " + std::to_string(k), 0);
+    std::vector<Line> diffuser;
+    for (std::size_t k = 0; k < d.diffuser.size(); ++k)
+        diffuser.push_back(upper.line("diffuser " + std::to_string(k), static_cast<std::uint32_t>(d.diffuser[k])));
+    std::array<Line, tankSegments> dl, ap1, ap2;
+    for (int k = 0; k < tankSegments; ++k)
+    {
+        dl[k] = upper.line("delay " + std::to_string(k), static_cast<std::uint32_t>(scaled(d.delay[k], d.sizeScale, 25)));
+        ap1[k] = upper.line("allpass " + std::to_string(k) + "a", static_cast<std::uint32_t>(scaled(d.allpass1[k], d.sizeScale, 25)));
+        ap2[k] = upper.line("allpass " + std::to_string(k) + "b", static_cast<std::uint32_t>(scaled(d.allpass2[k], d.sizeScale, 25)));
+    }
+    const auto at20 = [&](int length) { return static_cast<std::uint32_t>(scaled(length, d.sizeScale, 20)); };
+
+    std::vector<int> presenceA, presenceB;
+    const auto tapWords = [](int t) { return 5 + 4 * t; }; // time 1, time 2, level 1, level 2
+    const auto tapLine = [&](TapRole role, int channel) {
+        const bool cross = role == TapRole::CrossPreDelay || role == TapRole::CrossEarly;
+        return (channel == 0) != cross ? inL : inR;
+    };
+    const auto tap = [&](int t, int channel, Sum sum) {
+        const Line& line = tapLine(d.taps[t], channel);
+        const int s = img.read(line.at(1000), Mem, 0.0, sum, 0, "tap " + std::to_string(t) + " ch" + std::to_string(channel + 1));
+        const int w = tapWords(t);
+        program.words[w + channel] = delayData(line, s);
+        program.words[w + 2 + channel] = levelData(s);
+        img.drive(s, Field::Address, w + channel);
+        img.drive(s, Field::Coefficient, w + 2 + channel);
+        return s;
+    };
+
+    // Input lines: each stores the presence one-pole of its input, line[n] = a in + b line[n-1].
+    int s = img.read(inL.at(1), Mem, 0.0, Product, 0, "input L: b line[n-1]");
+    presenceB.push_back(s);
+    s = img.read(inR.at(1), InLeft, 1.0, Product, 0, "input L: a in");
+    presenceA.push_back(s);
+    s = img.read(inR.at(1), Mem, 0.0, PlusAcc, 0, "input R: b line[n-1]");
+    presenceB.push_back(s);
+    s = img.write(inL.head, InRight, 1.0, Product, WriteAcc, "input L: write; input R: a in");
+    presenceA.push_back(s);
+
+    std::vector<int> pre;
+    for (int t = 0; t < static_cast<int>(d.taps.size()); ++t)
+        if (d.taps[t] == TapRole::PreDelay || d.taps[t] == TapRole::CrossPreDelay)
+            pre.push_back(t);
+    // The first pre-delay tap runs while input R completes; its sum continues after R's write.
+    tap(pre[0], 0, PlusAcc);
+    img.write(inR.head, Mem, 0.0, Product, WriteAcc, "input R: write");
+    for (std::size_t i = 1; i < pre.size(); ++i)
+        tap(pre[i], 0, PlusAcc);
+    for (int t : pre)
+        tap(t, 1, PlusAcc);
+
+    // Bass shelf on the tank input x: w = x - a s, ap = s + a w, y = x + g (x + ap); the state
+    // cell holds c = -s so that every coefficient keeps the sign the routine gives it.
+    Sum diffuserSum = PlusAcc;
+    if (d.bassShelf)
+    {
+        const int b1 = img.read(shelfState.at(1), Mem, 0.0, PlusAcc, LoadLatch, "shelf: x; a c");
+        img.idle(NewAcc, -1.0, PlusAcc, "shelf: w; -w");
+        img.steps.back().control |= ToOutL; // park x in outL
+        const int b3 = img.idle(AccIn, 0.0, Product, "shelf: -w; a w");
+        img.write(shelfState.head, LatchIn, -1.0, Product, WriteAcc, "shelf: store -w; -c");
+        img.idle(OutLeft, 1.0, PlusAcc, "shelf: ap; x");
+        const int b6 = img.idle(NewAcc, 0.0, PlusAcc, "shelf: x + ap; g (x + ap)");
+        img.idle(OutLeft, 1.0, Product, "shelf: g (x + ap); x");
+        for (int step : {b1, b3, b6})
+        {
+            img.unscaled(step);
+            img.drive(step, Field::Coefficient, words.bass);
+        }
+        program.words[words.bass] = lowShelfData(0, words.bass, {b1, b3}, b6);
+    }
+
+    // Input diffuser; its end read fetches the first tank tail.
+    std::vector<Stage> diff;
+    for (std::size_t k = 0; k < d.diffuser.size(); ++k)
+        diff.push_back({diffuser[k], static_cast<std::uint32_t>(d.diffuser[k]), d.diffuserGain[k]});
+    img.chain(diff, diffuserSum, dl[0].at(at20(d.delay[0])), 0.0, "diffuser");
+    const int tail0 = img.last() - 1;
+    img.write(injection.head, Mem, 1.0, Product, WriteAcc, "injection: write; tail 0");
+
+    std::array<int, tankSegments> decayCoarse{}, decayFine{}, rotA{}, rotB{};
+    for (int k = 0; k < tankSegments; ++k)
+    {
+        std::vector<Stage> stages;
+        if (k > 0)
+            stages.push_back({dl[k], at20(d.delay[k]), 0.0});
+        stages.push_back({ap1[k], at20(d.allpass1[k]), d.gain1[k]});
+        stages.push_back({ap2[k], at20(d.allpass2[k]), d.gain2[k]});
+        const ChainSteps c = img.chain(stages, k == 0 ? Product : PlusAcc, scratch.head, 0.0, "segment " + std::to_string(k));
+        const int base = 3 * k;
+        program.sizeSteps[base] = k == 0 ? tail0 : c.tails[0];
+        program.sizeSteps[base + 1] = c.tails[k == 0 ? 0 : 1];
+        program.sizeSteps[base + 2] = c.tails[k == 0 ? 1 : 2];
+        program.sizeHeads[base] = dl[k].head;
+        program.sizeHeads[base + 1] = ap1[k].head;
+        program.sizeHeads[base + 2] = ap2[k].head;
+
+        // v = the segment's output: g v = c_a v + (c_b v) / 64, then the next segment's input
+        // x = g v + injection and its one-pole y = a x + b y[n-1].
+        const int next = (k + 1) % tankSegments;
+        decayFine[k] = img.write(hold[k].head, AccIn, 0.0, Product, WriteAcc, "gain " + std::to_string(k) + ": hold v; c_b v");
+        img.idle(NewAcc, 1.0 / 64.0, Product, "gain: c_b v / 64");
+        decayCoarse[k] = img.read(hold[k].head, Mem, 0.0, Product, 0, "gain: c_a v");
+        if (d.inject[next] != 0.0)
+            img.read(injection.head, Mem, d.inject[next], PlusAcc, 0, "gain: g v; injection");
+        if (!d.damped[next])
+            continue; // the next step completes x, the next segment's input
+        rotA[k] = img.idle(NewAcc, 1.0, PlusAcc, d.inject[next] != 0.0 ? "one-pole: x; a x" : "one-pole: g v; a x");
+        rotB[k] = img.read(dl[next].at(1), Mem, 0.0, Product, 0, "one-pole: b y[n-1]");
+    }
+    program.coarseSteps = decayCoarse;
+    program.fineSteps = decayFine;
+    for (int k = 0; k < tankSegments; ++k)
+    {
+        img.drive(decayCoarse[k], Field::Coefficient, words.decay);
+        img.drive(decayFine[k], Field::Coefficient, words.decay);
+        if (!d.damped[(k + 1) % tankSegments])
+            continue;
+        img.drive(rotA[k], Field::Coefficient, words.rotateHigh);
+        img.drive(rotB[k], Field::Coefficient, words.rotateHigh);
+    }
+
+    // Outputs: the left tank taps, the early reflections, the reverb level, the direct level.
+    std::vector<int> early;
+    for (int t = 0; t < static_cast<int>(d.taps.size()); ++t)
+        if (d.taps[t] == TapRole::Early || d.taps[t] == TapRole::CrossEarly)
+            early.push_back(t);
+    // The last segment's one-pole completes while the first left tap is read; then delay 0 is written.
+    const auto& outs = d.outputs;
+    const auto outLine = [&](const OutputTap& o) -> const Line& {
+        return o.line == 0 ? dl[o.segment] : (o.line == 1 ? ap1[o.segment] : ap2[o.segment]);
+    };
+    img.read(outLine(outs[0]).at(static_cast<std::uint32_t>(outs[0].left)), Mem, outs[0].gain, PlusAcc, 0,
+             "out L: tank tap; y 0");
+    img.write(dl[0].head, Mem, 0.0, Product, WriteAcc, "delay 0: write y 0");
+    if (outs.size() < 2 || (outs[0].segment == 0 && outs[0].line == 0 && outs[0].left == 0))
+        throw std::runtime_error("a tap of delay 0 must lie behind its head");
+    std::array<int, 2> reverbStep{}, directStep{};
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        const char* side = channel == 0 ? "out L: " : "out R: ";
+        for (std::size_t i = channel == 0 ? 1 : 0; i < outs.size(); ++i)
+        {
+            const OutputTap& o = outs[i];
+            const int delay = channel == 0 ? o.left : o.right + o.spread * 3 / 4;
+            // The first right tap completes the left total, the second writes it out and starts afresh.
+            const bool restart = channel == 1 && i == 1;
+            const int step = img.read(outLine(o).at(static_cast<std::uint32_t>(delay)), Mem, o.gain, restart ? Product : PlusAcc,
+                                      restart ? ToOutL : 0, std::string(side) + "tank tap");
+            if (o.right + o.spread > static_cast<int>(outLine(o).length) || o.left > static_cast<int>(outLine(o).length))
+                throw std::runtime_error("an output tap lies beyond its line");
+            if (channel == 1 && o.spread > 0)
+            {
+                program.spreadSteps.push_back(step);
+                program.spreadBases.push_back(outLine(o).at(static_cast<std::uint32_t>(o.right)));
+            }
+        }
+        std::size_t firstEarly = 0;
+        const auto& lengths = channel == 0 ? d.outputDiffuserLeft : d.outputDiffuserRight;
+        if (!lengths.empty())
+        {
+            // The tank taps pass an output diffuser; its end read is the first early reflection,
+            // whose level the diffuser's last step multiplies.
+            std::vector<Stage> stages;
+            for (std::size_t k = 0; k < lengths.size(); ++k)
+            {
+                const Line line = upper.line(std::string(side) + "diffuser " + std::to_string(k), static_cast<std::uint32_t>(lengths[k]));
+                stages.push_back({line, static_cast<std::uint32_t>(lengths[k]), d.outputDiffuserGain[k]});
+            }
+            const int t = early[0];
+            const Line& line = tapLine(d.taps[t], channel);
+            img.chain(stages, PlusAcc, line.at(1000), 0.0, std::string(side) + "diffuser");
+            const int w = tapWords(t);
+            program.words[w + channel] = delayData(line, img.last() - 1);
+            program.words[w + 2 + channel] = levelData(img.last());
+            img.drive(img.last() - 1, Field::Address, w + channel);
+            img.drive(img.last(), Field::Coefficient, w + 2 + channel);
+            firstEarly = 1;
+        }
+        for (std::size_t e = firstEarly; e < early.size(); ++e)
+            tap(early[e], channel, PlusAcc);
+        reverbStep[channel] = img.idle(NewAcc, 0.0, PlusAcc, std::string(side) + "wet; reverb level");
+        directStep[channel] = img.idle(channel == 0 ? InLeft : InRight, 0.0, Product, std::string(side) + "direct level");
+    }
+    img.idle(Mem, 0.0, PlusAcc, "out R: total");
+    img.idle(Mem, 0.0, Product, "out R: output");
+    img.steps.back().control |= ToOutR;
+    const int directL = directStep[0], directR = directStep[1], reverbL = reverbStep[0], reverbR = reverbStep[1];
+
+    const int levelSteps[4] = {directL, directR, reverbL, reverbR};
+    for (int w = 0; w < 4; ++w)
+    {
+        program.words[w] = levelData(levelSteps[w]);
+        img.drive(levelSteps[w], Field::Coefficient, w);
+    }
+    img.padTo(109);
+
+    // Program words that act on the image as a whole.
+    std::vector<std::array<int, 2>> presencePairs{{presenceA[0], presenceB[0]}, {presenceA[1], presenceB[1]}};
+    program.words[words.presence] = crossfadeData(presencePairs);
+    for (int step : {presenceA[0], presenceA[1], presenceB[0], presenceB[1]})
+        img.drive(step, Field::Coefficient, words.presence);
+    std::vector<std::array<int, 2>> rotPairs;
+    for (int k = 0; k < tankSegments; ++k)
+        if (d.damped[(k + 1) % tankSegments])
+            rotPairs.push_back({rotA[k], rotB[k]});
+    program.words[words.rotateHigh] = crossfadeData(rotPairs);
+    std::vector<std::array<int, 6>> gainPoints;
+    for (int k = 0; k < tankSegments; ++k)
+    {
+        std::array<int, 6> e{-1, -1, -1, -1, -1, -1};
+        e[2 * d.decayColumn] = decayCoarse[k];
+        e[2 * d.decayColumn + 1] = decayFine[k];
+        gainPoints.push_back(e);
+    }
+    program.words[words.decay] = decayData(gainPoints);
+    plan.decay[d.decayColumn] = ringDecayColumn(d);
+    program.words[words.dimension] = ringDimensionData(program, d, plan);
+    for (int k = 0; k < tankSegments * 3; ++k)
+        img.drive(program.sizeSteps[k], Field::Address, words.dimension);
+    for (int step : program.spreadSteps)
+        img.drive(step, Field::Address, words.dimension);
+    return program;
+}
+
+WordData ringDimensionData(const RingProgram& program, const RingDesign& d, TablePlan& plan)
+{
+    std::array<ListEntry, 20> spread{};
+    std::array<ListEntry, 42> size{};
+    for (int k = 0; k < tankSegments; ++k)
+    {
+        const int lengths[3] = {d.delay[k], d.allpass1[k], d.allpass2[k]};
+        for (int j = 0; j < 3; ++j)
+        {
+            const int column = d.sizeColumn + 3 * k + j;
+            if (plan.sizeLength[column] != 0.0)
+                throw std::runtime_error("size column " + std::to_string(column) + " is taken");
+            plan.sizeLength[column] = lengths[j] * d.sizeScale;
+            size[column] = {program.sizeSteps[3 * k + j], program.sizeHeads[3 * k + j]};
+        }
+    }
+    int spreadTap = 0;
+    for (const OutputTap& o : d.outputs)
+    {
+        if (o.spread == 0)
+            continue;
+        const int column = d.spreadColumn + spreadTap;
+        if (column >= spreadColumns || plan.spreadOffset[column] != 0.0)
+            throw std::runtime_error("spread column " + std::to_string(column) + " is taken");
+        plan.spreadOffset[column] = o.spread;
+        spread[column] = {program.spreadSteps[static_cast<std::size_t>(spreadTap)], program.spreadBases[static_cast<std::size_t>(spreadTap)]};
+        ++spreadTap;
+    }
+    return dimensionData(spread, size);
+}
+} // namespace romgen

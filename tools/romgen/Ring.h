@@ -1,0 +1,103 @@
+#pragma once
+
+#include "ArgumentData.h"
+#include "Microcode.h"
+#include "Tables.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace romgen
+{
+// Where a tap of a single reverb program goes: into the tank (pre-delay) or straight to the output
+// (early reflection), from the input of its own channel or, for a cross tap, the other one.
+enum class TapRole
+{
+    PreDelay,
+    CrossPreDelay,
+    Early,
+    CrossEarly,
+};
+
+inline constexpr int tankSegments = 4;
+
+// An output tap on one of a segment's lines, in samples after its head. The right tap moves away
+// from its place by up to `spread` samples as the spread byte rises from 5 to 25 (0: it stays).
+struct OutputTap
+{
+    int segment = 0;
+    int line = 0; // 0 the delay line, 1 and 2 the allpasses
+    int left = 0;
+    int right = 0;
+    double gain = 0.0;
+    int spread = 0;
+};
+
+// The numbers of one ring reverb: input lines with a presence low-pass, the pre-delay taps summed
+// into one tank input, an optional bass shelf, an input diffuser, and a ring of four segments
+// (delay line, two allpasses, decay multiplier, high-frequency one-pole) with the input injected
+// at some of them; each output reads a tap of each segment's delay line plus its early reflections.
+struct RingDesign
+{
+    std::string name;
+    std::vector<TapRole> taps; // in program word order
+    bool bassShelf = false;
+
+    std::vector<int> diffuser;
+    std::vector<double> diffuserGain;
+
+    std::array<int, tankSegments> delay{}; // at size 20
+    std::array<int, tankSegments> allpass1{};
+    std::array<int, tankSegments> allpass2{};
+    std::array<double, tankSegments> gain1{};
+    std::array<double, tankSegments> gain2{};
+    std::array<double, tankSegments> inject{}; // input gain into each segment's delay line, 0 for none
+    std::array<bool, tankSegments> damped{true, true, true, true}; // a "rotate high" one-pole before the delay line
+
+    std::vector<OutputTap> outputs;
+    std::vector<int> outputDiffuserLeft, outputDiffuserRight; // allpasses after the tank taps
+    std::vector<double> outputDiffuserGain;
+
+    int sizeColumn = 0;   // first of the 12 size columns (4 delay lines, 8 allpasses)
+    int spreadColumn = 0; // first of the spread columns, one per spread-driven tap
+    int decayColumn = 0;  // which pair of decay row bytes
+    double sizeScale = 1.0; // lengths of this type relative to the numbers above
+    const double* shortTimeScale = nullptr; // measured factors of its short decay rows
+};
+
+// The program words of a ring reverb type.
+struct RingWords
+{
+    int decay = 4;
+    int presence = 0;
+    int rotateHigh = 0;
+    int bass = -1;
+    int dimension = 0;
+    int count = 0;
+};
+
+RingWords ringWords(const RingDesign& design);
+
+// A built ring reverb: the image and the argument data of each word of the type. A second type
+// that shares the image (Room) gets its own dimension data from reshape().
+struct RingProgram
+{
+    Image image;
+    std::vector<WordData> words;
+    std::array<int, tankSegments * 3> sizeSteps{}; // tail reads: delay lines, first and second allpasses
+    std::array<std::uint32_t, tankSegments * 3> sizeHeads{};
+    std::array<int, tankSegments> coarseSteps{}, fineSteps{}; // the decay multipliers
+    std::vector<int> spreadSteps;
+    std::vector<std::uint32_t> spreadBases;
+};
+
+RingProgram buildRing(const RingDesign& design, TablePlan& plan);
+
+// The dimension data for the same image with the tank lengths and spreads of another design.
+WordData ringDimensionData(const RingProgram& program, const RingDesign& design, TablePlan& plan);
+
+// Effective distance between gain points and the mid-band loss per pass of the high-frequency
+// one-pole at the default "rotate high" word.
+DecayColumn ringDecayColumn(const RingDesign& design);
+} // namespace romgen

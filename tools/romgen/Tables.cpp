@@ -1,0 +1,157 @@
+#include "Tables.h"
+
+#include "EqTables.h"
+#include "UnitTypes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace romgen
+{
+double shownSeconds(int index)
+{
+    return index <= 100 ? index * 0.1 : 10.0 + (index - 100) * 1.0;
+}
+
+double decayMultiplier(const DecayColumn& column, int row)
+{
+    if (column.loopLength <= 0.0)
+        return 0.0;
+    double t = shownSeconds(row);
+    if (column.shortRows > 0)
+        t *= column.shortTimeScale[std::clamp(row - 3, 0, column.shortRows - 1)];
+    return std::pow(10.0, -3.0 * column.loopLength / (unitRate * t)) / column.midLoss;
+}
+
+// The firmware halves a decay byte (keeping its sign) and scales it by 16: a byte 2y gives the
+// coefficient y / 64 on scaled steps, y in -64..63.
+std::array<std::uint8_t, 2> decayBytes(double g)
+{
+    g = std::clamp(g, 0.0, 63.0 / 64.0 + 63.0 / 4096.0);
+    int coarse = std::min(63, static_cast<int>(std::floor(g * 64.0)));
+    int fine = static_cast<int>(std::lround((g - coarse / 64.0) * 4096.0));
+    if (fine > 63)
+    {
+        if (coarse < 63)
+        {
+            ++coarse;
+            fine -= 64;
+        }
+        else
+            fine = 63;
+    }
+    return {static_cast<std::uint8_t>((coarse * 2) & 0xFF), static_cast<std::uint8_t>((fine * 2) & 0xFF)};
+}
+
+double decayValue(std::uint8_t coarse, std::uint8_t fine)
+{
+    const auto half = [](std::uint8_t x) { return static_cast<int>(static_cast<std::int8_t>(x)) >> 1; };
+    return half(coarse) / 64.0 + half(fine) / 4096.0;
+}
+
+int dampingIndexOf(int row)
+{
+    // Longer times name darker damping rows: three rows per doubling of the time from 0.3 s.
+    const double t = shownSeconds(row);
+    return std::clamp(static_cast<int>(std::floor(3.0 * std::log2(t / 0.3))), 0, 19);
+}
+
+void writeWordCounts(RomLayout& rom)
+{
+    for (int t = 0; t < 16; ++t)
+        rom.put16(rom::wordCounts + 2 * t, static_cast<unsigned>(2 * (wordCount(t) - 4)));
+}
+
+void writeExponentMantissas(RomLayout& rom)
+{
+    for (int k = 0; k < 16; ++k)
+        rom.put16(rom::exponentMantissas + 2 * k, static_cast<unsigned>(std::lround(1024.0 * std::pow(2.0, -k / 16.0))));
+}
+
+void writeDecayRows(RomLayout& rom, const TablePlan& plan)
+{
+    for (int r = 1; r <= 189; ++r)
+    {
+        const std::uint32_t row = rom::decayRows + 8 * r;
+        for (int c = 0; c < decayColumns; ++c)
+        {
+            const auto bytes = decayBytes(decayMultiplier(plan.decay[c], r));
+            rom.put8(row + 2 * c, bytes[0]);
+            rom.put8(row + 2 * c + 1, bytes[1]);
+        }
+        rom.put8(row + 6, 0); // the list-2 value: no type of this ROM uses it
+        rom.put8(row + 7, static_cast<unsigned>(dampingIndexOf(r)));
+    }
+}
+
+// Damping row r: three one-pole coefficients k = 1 - exp(-2 pi f / fs) in 1/128 (unscaled steps),
+// for corner frequencies falling a third of an octave per row from 16 kHz, 8 kHz and 4 kHz.
+void writeDampingRows(RomLayout& rom)
+{
+    for (int r = 1; r <= 20; ++r)
+        for (int j = 0; j < 3; ++j)
+        {
+            const double f = 16000.0 / std::pow(2.0, j) * std::pow(2.0, -(r - 1) / 3.0);
+            const double k = 1.0 - std::exp(-2.0 * 3.141592653589793 * f / unitRate);
+            rom.put8(rom::dampingRows + 4 * r + j, static_cast<unsigned>(std::clamp(std::lround(k * 128.0), 1L, 127L)));
+        }
+}
+
+void writeSizeRows(RomLayout& rom, const TablePlan& plan)
+{
+    for (int r = 5; r <= 25; ++r)
+        for (int j = 0; j < sizeColumns; ++j)
+            rom.put16(rom::sizeRows + 84 * r + 2 * j, static_cast<unsigned>(std::lround(plan.sizeLength[j] * r / 20.0)));
+}
+
+void writeSpreadRows(RomLayout& rom, const TablePlan& plan)
+{
+    for (int r = 5; r <= 25; ++r)
+        for (int j = 0; j < spreadColumns; ++j)
+            rom.put16(rom::spreadRows + 40 * r + 2 * j,
+                      static_cast<unsigned>(std::lround(plan.spreadOffset[j] * (r - 5) / 20.0)));
+}
+
+// Gate row g (the gate size byte, 5..25): three groups of 18 increasing tap times, interleaved so
+// that together they fill the gate three times as densely, spaced wider towards the end, and
+// stretched in proportion to g; 23000 words at g = 25.
+void writeGateRows(RomLayout& rom)
+{
+    for (int r = 5; r <= 25; ++r)
+        for (int group = 0; group < 3; ++group)
+            for (int j = 0; j < 18; ++j)
+            {
+                const double x = (j + 1 + group / 3.0) / (18.0 + 2.0 / 3.0);
+                const long t = 1 + std::lround(23000.0 * r / 25.0 * std::pow(x, 1.5));
+                rom.put16(rom::gateRows + 108 * r + 36 * group + 2 * j, static_cast<unsigned>(t));
+            }
+}
+
+// The last segment is the EQ coefficient tables in ROM order, big-endian.
+void writeEqTables(RomLayout& rom)
+{
+    std::uint32_t a = rom::eqTables;
+    const auto word = [&](int v) {
+        rom.put16(a, static_cast<unsigned>(v) & 0xFFFF);
+        a += 2;
+    };
+    for (std::int16_t v : q5::eqGainTable)
+        word(v);
+    for (std::int16_t v : q5::eqFrequencyPositions)
+        word(v);
+    for (std::int16_t v : q5::eqQOffsets)
+        word(v);
+    for (std::int16_t v : q5::eqHighBandCorrections)
+        word(v);
+    for (std::int16_t v : q5::eqAllpassTable)
+        word(v);
+    for (std::int32_t v : q5::eqCosineTable)
+    {
+        word(static_cast<int>(static_cast<std::uint32_t>(v) >> 16));
+        word(static_cast<int>(static_cast<std::uint32_t>(v) & 0xFFFF));
+    }
+    if (a != rom.end(11))
+        throw std::runtime_error("the EQ tables do not fill the last segment");
+}
+} // namespace romgen
