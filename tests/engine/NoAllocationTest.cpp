@@ -21,7 +21,12 @@ TEST(NoAllocation, CompilingAndRunningTheReverbAllocateNothing)
         q5::HardwareProgram hall36;
         hall36.choice = 1;
         hall36.count = 36;
-        const q5::HardwareProgram programs[] = {q5::HardwareProgram{}, hall36, q5::parseProgramText(gateText),
+        // A Hall program of 37 words that differ from the ROM defaults: every routine of the type runs.
+        q5::HardwareProgram hall = hall36;
+        hall.count = 37;
+        for (int i = 0; i < 37; ++i)
+            hall.words[i] = static_cast<std::int16_t>(i == 36 ? 0x1414 : 100 + i);
+        const q5::HardwareProgram programs[] = {q5::HardwareProgram{}, hall36, hall, q5::parseProgramText(gateText),
                                                 q5::parseProgramText("0a 09 1 2 3")};
         for (const q5::HardwareProgram& program : programs)
         {

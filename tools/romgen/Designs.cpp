@@ -9,10 +9,10 @@ const double hallShortTimeScale[calibratedRows] = {
     0.985, 0.987, 0.989, 0.990, 0.990, 0.989, 0.989, 0.988, 0.988, 0.987,
 };
 const double plateShortTimeScale[calibratedRows] = {
-    1.059, 1.011, 0.921, 0.887, 0.904, 0.937, 0.924, 0.919, 0.932, 0.950,
-    0.954, 0.954, 0.951, 0.951, 0.952, 0.955, 0.958, 0.963, 0.966, 0.967,
-    0.965, 0.962, 0.962, 0.963, 0.964, 0.964, 0.966, 0.966, 0.965, 0.963,
-    0.964, 0.963, 0.963, 0.964, 0.964, 0.966, 0.964, 0.964, 0.965, 0.966,
+    1.067, 1.013, 0.922, 0.893, 0.930, 0.949, 0.931, 0.928, 0.943, 0.958,
+    0.959, 0.959, 0.958, 0.961, 0.959, 0.963, 0.968, 0.971, 0.974, 0.973,
+    0.971, 0.969, 0.970, 0.970, 0.971, 0.972, 0.973, 0.973, 0.972, 0.971,
+    0.971, 0.969, 0.971, 0.970, 0.972, 0.973, 0.972, 0.971, 0.971, 0.972,
 };
 
 RingDesign hallDesign()
@@ -33,7 +33,7 @@ RingDesign hallDesign()
     d.damped = {false, true, false, true};
     d.outputs = {{1, 0, 124, 124, 0.5, 900}, {3, 0, 840, 840, -0.5, 950}, {2, 0, 480, 480, 0.5, 800}};
     d.outputDiffuserLeft = {173, 353};
-    d.outputDiffuserRight = {199, 331};
+    d.outputDiffuserRight = d.outputDiffuserLeft; // equal, so that the spread alone sets the width
     d.outputDiffuserGain = {0.6, 0.55};
     d.sizeColumn = 0;
     d.spreadColumn = 0;
@@ -64,13 +64,13 @@ RingDesign plateDesign()
     d.delay = {2897, 3301, 2677, 3119};
     d.allpass1 = {503, 641, 577, 701};
     d.allpass2 = {853, 761, 919, 809};
-    d.gain1 = {0.55, -0.55, 0.55, -0.55};
-    d.gain2 = {0.45, 0.45, -0.45, -0.45};
+    d.gain1 = {0.5, -0.5, 0.5, -0.5};
+    d.gain2 = {0.4, 0.4, -0.4, -0.4};
     d.inject = {0.0, 0.6, 0.0, -0.6};
     d.damped = {false, true, false, true};
     d.outputs = {{1, 0, 97, 97, 0.5, 700}, {3, 0, 613, 613, -0.5, 650}, {2, 0, 353, 353, 0.5, 600}};
     d.outputDiffuserLeft = {211, 449};
-    d.outputDiffuserRight = {241, 409};
+    d.outputDiffuserRight = d.outputDiffuserLeft;
     d.outputDiffuserGain = {0.6, 0.55};
     d.sizeColumn = 24;
     d.spreadColumn = 8;
