@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-static float valueOr(const std::atomic<float>* value, float fallback) { return q5::readFinite(value, fallback); }
-
 void QUORINZQVQ5Plugin::prepareToPlay(double sampleRate, int maximumExpectedSamplesPerBlock)
 {
     const int inputs = getTotalNumInputChannels();
@@ -50,8 +48,8 @@ void QUORINZQVQ5Plugin::updateSyncWords()
     for (int k = 0; k < 2; ++k)
     {
         int w = -1;
-        if (valueOr(sync[k], 0.0f) >= 0.5f)
-            w = syncDivisionToWords((int) std::lround(valueOr(division[k], 7.0f)), hostBpm).words;
+        if (q5::readFinite(sync[k], 0.0f) >= 0.5f)
+            w = syncDivisionToWords((int) std::lround(q5::readFinite(division[k], 7.0f)), hostBpm).words;
         if (w != syncWords[k])
         {
             syncWords[k] = w;
@@ -86,7 +84,7 @@ void QUORINZQVQ5Plugin::rebuildProgram()
         releaseProgramLock();
         return;
     }
-    const int preset = (int) std::lround(valueOr(presetIndexValue, 0.0f));
+    const int preset = (int) std::lround(q5::readFinite(presetIndexValue, 0.0f));
     q5::CompiledProgram compiled {};
     const int result = q5::ProgramCompiler::compileWithFallback(program, preset, compiled);
     engine.reverb.handOver(compiled, firstBlock ? q5::HandOverMode::Immediate : (reset ? q5::HandOverMode::ForceFade : q5::HandOverMode::Update));
@@ -125,7 +123,7 @@ void QUORINZQVQ5Plugin::processBlock(juce::AudioBuffer<float>& buffer, juce::Mid
     for (int c = inputs; c < getTotalNumOutputChannels(); ++c)
         buffer.clear(c, 0, numSamples);
 
-    const float gain = valueOr(inputGainValue, 100.0f) * 0.01f;
+    const float gain = q5::readFinite(inputGainValue, 100.0f) * 0.01f;
     for (int c = 0; c < std::min(inputs, 2); ++c)
     {
         const float v = buffer.getMagnitude(c, 0, numSamples) * gain;
@@ -133,20 +131,20 @@ void QUORINZQVQ5Plugin::processBlock(juce::AudioBuffer<float>& buffer, juce::Mid
             inputPeak[c].store(v);
     }
 
-    const bool bypassed = valueOr(bypassValue, 0.0f) >= 0.5f;
+    const bool bypassed = q5::readFinite(bypassValue, 0.0f) >= 0.5f;
     bypassDelay.process(buffer.getArrayOfWritePointers(), numChannels, numSamples, bypassed);
     if (bypassed)
         return;
 
-    engine.inputGain = valueOr(inputGainValue, 100.0f) / 100.0f;
-    engine.dryGain = valueOr(dryLevelValue, 100.0f) / 100.0f;
-    engine.effectGain = valueOr(effectLevelValue, 100.0f) / 100.0f;
+    engine.inputGain = q5::readFinite(inputGainValue, 100.0f) / 100.0f;
+    engine.dryGain = q5::readFinite(dryLevelValue, 100.0f) / 100.0f;
+    engine.effectGain = q5::readFinite(effectLevelValue, 100.0f) / 100.0f;
     readHostTempo();
     updateSyncWords();
     if (loadCounter.load() == 0 && programDirty.exchange(false))
         rebuildProgram();
 
-    const bool analogOn = valueOr(analogValue, 0.0f) >= 0.5f;
+    const bool analogOn = q5::readFinite(analogValue, 0.0f) >= 0.5f;
     if (analogOn && ! analogWasOn)
         analogStage.reset();
     analogWasOn = analogOn;

@@ -1,13 +1,12 @@
 #include "PluginProcessor.h"
 
 #include "EffectParameters.h"
+#include "Rounding.h"
 
 #include <cmath>
 #include <thread>
 
 std::atomic<float> hostTempoBpm { 120.0f };
-
-static int roundHalfAway(float value) { return std::isfinite(value) ? (int) std::lround((double) value) : 0; }
 
 QUORINZQVQ5Plugin::QUORINZQVQ5Plugin()
     : juce::AudioProcessor(BusesProperties()

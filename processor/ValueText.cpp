@@ -1,5 +1,7 @@
 #include "ValueText.h"
 
+#include "Rounding.h"
+
 #include <cmath>
 
 namespace
@@ -23,15 +25,6 @@ constexpr double speedOfSound = 340.0;
 constexpr double metresPerFoot = 0.3048;
 
 juce::String fixed(double value, int decimals) { return juce::String(value, decimals); }
-
-// Nearest integer, halves away from zero; a value that is not finite reads as 0 so it never
-// reaches an integer conversion.
-int roundHalfAway(float value)
-{
-    if (! std::isfinite(value))
-        return 0;
-    return (int) std::lround((double) value);
-}
 
 juce::String wordCountText(int words) { return juce::String(words) + (words == 1 ? " word" : " words"); }
 } // namespace
