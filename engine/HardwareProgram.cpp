@@ -1,5 +1,7 @@
 #include "HardwareProgram.h"
 
+#include "DefaultProgramTexts.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -90,23 +92,6 @@ HardwareProgram parseProgramText(const char* text) noexcept
         program.words[static_cast<std::size_t>(program.count)] = static_cast<std::int16_t>(static_cast<std::uint16_t>(word));
     return program;
 }
-
-namespace
-{
-struct DefaultText
-{
-    unsigned key; // block * 256 + choice
-    const char* text;
-};
-
-// Sorted by key. "Hall", "Room" and "Plate" have none: the encoder builds all their words.
-constexpr DefaultText defaultTexts[] = {
-    {0x0004, "00 04 0000 0000 0400 0400 12c0 12c0 12c0 0001 0001 0001 270f 270f 270f 00cd 00cd 000a 04b0 04b0 0400 "
-             "0400 0001 0001 0000 0000 034a 034a 0400 0400 0001 0001 0000 0000 0100 0512"},
-    {0x0909, "09 09 0400 0400 0000 0000 000c 0001 0400 0001 0280 01fb 01fb 0180 0180 0082 0f0f 0400 0000 0000 0400 "
-             "0400 0015 0001 0400 0001 0300 05d0 05d0 0180 0180 00b2 1515 0400"},
-};
-} // namespace
 
 const char* defaultProgramText(std::uint8_t block, std::uint8_t choice) noexcept
 {

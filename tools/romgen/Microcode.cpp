@@ -63,7 +63,7 @@ int Image::write(std::uint32_t address, Operand operand, double coefficient, Sum
 
 void Image::unscaled(int step)
 {
-    steps[step].control &= static_cast<std::uint16_t>(~scaleBit);
+    at(step).control &= static_cast<std::uint16_t>(~scaleBit);
 }
 
 int Image::idle(Operand operand, double coefficient, Sum sum, std::string note)

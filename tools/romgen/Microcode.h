@@ -101,6 +101,10 @@ struct ChainSteps
 class Image
 {
 public:
+    // A dual-mono REV2 half starts at step 51: step indexes count from the origin, steps holds the half's records.
+    Image() = default;
+    explicit Image(int origin) : first(origin) {}
+
     int read(std::uint32_t address, Operand operand, double coefficient, Sum sum, unsigned extra = 0, std::string note = {});
     int write(std::uint32_t address, Operand operand, double coefficient, Sum sum, unsigned extra = WriteAcc,
               std::string note = {});
@@ -119,7 +123,11 @@ public:
 
     void setScratch(std::uint32_t address) { scratch = address; }
     int size() const { return static_cast<int>(steps.size()); }
-    int last() const { return size() - 1; }
+    int origin() const { return first; }
+    int last() const { return first + size() - 1; }
+    Step& at(int step) { return steps[static_cast<std::size_t>(step - first)]; }
+    const Step& at(int step) const { return steps[static_cast<std::size_t>(step - first)]; }
+    // Pads with idle reads to count records.
     void padTo(int count);
 
     std::vector<Step> steps;
@@ -127,6 +135,7 @@ public:
 
 private:
     int add(unsigned control, std::uint32_t address, double coefficient, std::string note);
+    int first = 0;
     std::uint32_t scratch = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArgumentData.h"
+#include "Block.h"
 #include "Microcode.h"
 #include "RomLayout.h"
 #include "Tables.h"
@@ -30,9 +31,10 @@ struct BuiltRom
     std::uint32_t argumentData = 0; // bytes of segment 8 in use
 };
 
-BuiltRom assembleRom(const std::vector<SingleType>& types, const TablePlan& plan);
+BuiltRom assembleRom(const std::vector<SingleType>& singles, const std::vector<const DualType*>& duals, const TablePlan& plan);
 
-// A copy of a ROM whose bytes can be changed freely, for the bake and its checks.
+// A copy of a ROM whose bytes can be changed freely, for the bake and its checks. It carries one
+// more segment beyond the unit's address range, where forcing default streams go.
 class RomCopy
 {
 public:
@@ -40,19 +42,24 @@ public:
     void put8(std::uint32_t address, unsigned value);
     void put16(std::uint32_t address, unsigned value);
     q5::RomView view() const { return rows; }
+    static constexpr std::uint32_t spareStart = 0x1F200, spareEnd = 0x1FE00;
 
 private:
-    std::array<std::vector<std::uint8_t>, q5::unitRomSegmentCount> bytes;
-    std::array<q5::RomSegment, q5::unitRomSegmentCount> rows{};
+    std::array<std::vector<std::uint8_t>, q5::unitRomSegmentCount + 1> bytes;
+    std::array<q5::RomSegment, q5::unitRomSegmentCount + 1> rows{};
 };
 
-// The ROM with the RAM defaults of one type (the level words too) replaced by words that differ in
-// both bytes from the words of program, so that compiling program runs every routine of the type.
-RomCopy forcingRom(const BuiltRom& built, const SingleType& type, const q5::HardwareProgram& program);
+// The ROM with the RAM defaults of the program's types (the level words too) replaced by words that
+// differ in both bytes from the words of every block of the program, so that compiling it runs
+// every routine.
+RomCopy forcingRom(const BuiltRom& built, const q5::HardwareProgram& program);
 
 q5::HardwareProgram defaultProgram(const SingleType& type);
+// The program of a dual pair whose blocks hold their types' defaults.
+q5::HardwareProgram defaultDualProgram(const DualType& rev1, const DualType& rev2);
 // The image as the routines leave it for the type's defaults: what the image must hold.
 std::vector<Step> bakedSteps(const BuiltRom& built, const SingleType& type);
+void bakeDual(const BuiltRom& built, DualType& type);
 struct RingDesign;
 struct RingProgram;
 
@@ -61,7 +68,10 @@ struct Algorithms
 {
     TablePlan plan;
     std::unique_ptr<RingProgram> hall, plate;
+    SingleBuild gate, earlyRef;
+    std::vector<DualType> duals; // the dual-mono types 9..13, built or not (their nominal words serve the texts)
     std::vector<SingleType> types;
+    std::vector<const DualType*> dualTypes() const;
     Algorithms();
     ~Algorithms();
 };
