@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-// The reverb parameters that the encoder reads for Hall, Room and Plate, held in atomics the way
-// the processor holds them, with their ranges and defaults.
+// The reverb parameters that the encoder reads, held in atomics the way the processor holds them,
+// with their ranges and defaults. Gate, Early Ref and Mono-ST (algorithms 4..6) add their own.
 class ReverbParameters
 {
 public:
@@ -58,6 +58,26 @@ public:
                 add(base + "Level" + s, Kind::Level, 0, 100, t.defaultLevel);
                 add(base + "Phase" + s, Kind::Phase, 0, 1, 0);
             }
+        if (algorithm >= 4)
+        {
+            for (const char* n : {"1", "2"})
+            {
+                add(std::string("revc_sendLvl") + n, Kind::Level, 0, 100, 0);
+                add(std::string("revc_sendPh") + n, Kind::Phase, 0, 1, 0);
+                add(std::string("revc_r1oLvl") + n, Kind::Level, 0, 100, 100);
+                add(std::string("revc_r1oPh") + n, Kind::Phase, 0, 1, 0);
+            }
+            add("gate_time", Kind::Integer, 0, 32767, 12000);
+            add("gate_form", Kind::Integer, 0, 3, 2);
+            add("gate_direction", Kind::Integer, 0, 1, 0);
+            add("gate_release", Kind::Integer, 5, 100, 50);
+            add("mono_rev1", Kind::Integer, 0, 5, 0);
+            add("mono_rev2", Kind::Integer, 0, 5, 0);
+            add("d1_time", Kind::Integer, 0, 65516, 8000);
+            add("d1_fb", Kind::Level, 0, 100, 45);
+            add("d1_fbPh", Kind::Phase, 0, 1, 0);
+            add("d2_predelay", Kind::Integer, 0, 32767, 2000);
+        }
         for (std::size_t i = 0; i < ranges.size(); ++i)
             table.push_back({ranges[i].id.c_str(), &values[i], ranges[i].initial});
         q5::sortParameterTable(table);
@@ -86,7 +106,11 @@ public:
         }
     }
 
-    q5::HardwareProgram program() const { return q5::ProgramEncoder::encode(table, q5::HardwareProgram{}, -1, -1); }
+    // The encoder's program over a base program (the last stored program text) and tempo-sync words.
+    q5::HardwareProgram program(const q5::HardwareProgram& base = {}, int sync1 = -1, int sync2 = -1) const
+    {
+        return q5::ProgramEncoder::encode(table, base, sync1, sync2);
+    }
     const std::vector<Range>& all() const { return ranges; }
 
 private:

@@ -13,7 +13,4 @@ RingDesign plateDesign();
 inline constexpr int calibratedRows = 40;
 extern const double hallShortTimeScale[calibratedRows];
 extern const double plateShortTimeScale[calibratedRows];
-
-// The dual-mono Plate's decay column (its tank belongs to the dual images): gain points this far apart.
-inline constexpr double dualPlateLoopLength = 2400.0;
 } // namespace romgen

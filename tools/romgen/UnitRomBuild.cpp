@@ -369,7 +369,6 @@ BuiltRom generateRom(Algorithms& a, const RingDesign& hall, const RingDesign& ro
     std::vector<WordData> roomWords = a.hall->words;
     roomWords[static_cast<std::size_t>(ringWords(room).dimension)] = ringDimensionData(*a.hall, room, a.plan);
     a.plate = std::make_unique<RingProgram>(buildRing(plate, a.plan));
-    a.plan.decay[2] = {dualPlateLoopLength, 1.0};
     a.gate = buildGate(a.plan);
     a.earlyRef = buildEarlyRef(a.plan);
     a.duals.clear();
