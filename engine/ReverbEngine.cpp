@@ -239,6 +239,7 @@ void ReverbEngine::process(float* left, float* right, int numSamples) noexcept
         if (!(std::abs(outLeft) < blowUpLevel && std::abs(outRight) < blowUpLevel))
         {
             installPendingProgram();
+            ++restarts;
             outLeft = 0.0;
             outRight = 0.0;
         }

@@ -84,6 +84,8 @@ public:
     State state() const noexcept { return fadeState; }
     int fadeCounter() const noexcept { return fadeCount; }
     const CompiledProgram& currentProgram() const noexcept { return current; }
+    // How often the blow-up guard has restarted the program since construction.
+    int guardRestarts() const noexcept { return restarts; }
 
 private:
     void decodeSteps(const CompiledProgram& program) noexcept;
@@ -96,5 +98,6 @@ private:
     CompiledProgram pending;
     State fadeState = State::Running;
     int fadeCount = fadeLength;
+    int restarts = 0;
 };
 } // namespace q5

@@ -265,6 +265,7 @@ TEST_F(Engine, TheGuardRestartsOnABlowUpOfEitherOutput)
         EXPECT_EQ(l, 0.0f);
         if (!c.nullRight)
             EXPECT_EQ(r, 0.0f);
+        EXPECT_EQ(engine->guardRestarts(), 1);
         EXPECT_EQ(engine->state(), ReverbEngine::State::Running);
         l = r = 1.0f;
         engine->process(&l, c.nullRight ? nullptr : &r, 1);
@@ -272,6 +273,7 @@ TEST_F(Engine, TheGuardRestartsOnABlowUpOfEitherOutput)
     }
     engine->handOver(gain(1024), HandOverMode::Immediate);
     EXPECT_EQ(sample(9999.0f, 9999.0f), 9999.0f) << "just below the limit";
+    EXPECT_EQ(engine->guardRestarts(), 0);
 }
 
 TEST_F(Engine, TheGuardClearsTheMemory)
