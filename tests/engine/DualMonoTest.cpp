@@ -22,6 +22,10 @@ enum Block
 {
     Off = 0,
     Plate = 1,
+    Gate = 2,
+    EarlyRef = 3,
+    Delay1 = 4,
+    Delay2 = 5,
 };
 
 struct Mono
@@ -131,7 +135,7 @@ void expectHalvesApart(const q5::CompiledProgram& c, const std::string& what)
 }
 
 // The block types whose images the ROM carries.
-constexpr int builtBlocks[] = {Plate};
+constexpr int builtBlocks[] = {Plate, Delay1, Delay2};
 
 TEST(DualMono, EveryPairCompilesWithFixedControlWordsAndKeepsItsHalvesApart)
 {
