@@ -1,9 +1,10 @@
 // Listens to every built-in preset through the real processor: pink noise at -18 dBFS RMS for 2 s,
 // then 10 s of silence, at 48 kHz in blocks of 512, dry 0 % and effect 100 %. Each preset must
 // sound, stay below 0 dBFS, stay finite, never trip the reverb's blow-up guard, and its tail must
-// die away: 20 dB within 10 s, or for a shown reverb time above 10 s at least half the fall that
-// time names; a delay at 100 % feedback only has to stay bounded. With --require-compile, its
-// program must also compile on its own over the unit ROM rather than fall back to a factory cell.
+// die away: 20 dB within 10 s, or for a shown reverb time above 10 s (or a Delay 1 loop whose
+// feedback rings that long) at least half the fall that time names; a delay at 100 % feedback
+// only has to stay bounded. With --require-compile, its program must also compile on its own over
+// the unit ROM rather than fall back to a factory cell.
 //
 // usage: presetcheck [--require-compile] [--jobs N]
 
@@ -134,8 +135,21 @@ Preset describe(QUORINZQVQ5Plugin& plugin, int builtInIndex)
         const int rev2 = (int) std::lround(plainValue(plugin, "mono_rev2"));
         preset.type += " " + monoReverbChoices()[rev1].toStdString() + "/" + monoReverbChoices()[rev2].toStdString();
         constexpr int delay1 = 4;
-        if ((rev1 == delay1 || rev2 == delay1) && plainValue(plugin, "d1_fb") >= 100.0f - 0.5f * levelStep)
+        const float feedback = plainValue(plugin, "d1_fb");
+        if ((rev1 == delay1 || rev2 == delay1) && feedback >= 100.0f - 0.5f * levelStep)
             preset.rule = DecayRule::bounded;
+        else if (rev1 == delay1 || rev2 == delay1)
+        {
+            // The echoes fall by the feedback once per loop: a long loop with high feedback rings
+            // on like a long reverb time and is held to the same slope rule.
+            const double loopSeconds = std::max(1.0f, plainValue(plugin, "d1_time")) / 40000.0;
+            const double dbPerSecond = -20.0 * std::log10(std::max(feedback, 0.1f) / 100.0) / loopSeconds;
+            if (60.0 / dbPerSecond > 10.0)
+            {
+                preset.rule = DecayRule::slope;
+                preset.neededFallDb = 0.5 * dbPerSecond * 10.0;
+            }
+        }
     }
     return preset;
 }
