@@ -316,10 +316,100 @@ SingleBuild buildGate(TablePlan& plan)
     return b;
 }
 
-DualType buildDualGate(TablePlan&)
+namespace
 {
+// One half of the dual-mono "Gate" block. Words: 0..3 levels (routing); 4, 5 gate times, 6, 7
+// forms, 8, 9 lengths of envelopes 1 (left) and 2 (right); 10 release; 11..14 two input taps
+// (time, level); 15, 16 times and 17, 18 levels of a plain dense-line tap on each side; 19 spread
+// (the right envelope's onset) and gate size. The half's 64 K hold the input line and the dense
+// line, which therefore falls a little short of 32767 words: gate times and rows beyond it read
+// the cells below it, which only ever reach the outputs.
+DualHalf buildDualHalf(int block, TablePlan& plan)
+{
+    const bool second = block != 0;
+    DualHalf h{Image(second ? rev2FirstStep : 0), {}, {}};
+    Image& img = h.image;
+    std::vector<WordData>& words = h.words;
+    words.resize(20);
+    constexpr int shapeWord = 19, releaseWord = 10;
+    const std::uint32_t base = second ? 0x10000 : 0;
+    const std::uint32_t scratch = second ? rev2Scratch : rev1Scratch;
+    const std::uint32_t outLeft = second ? rev2OutLeft : rev1OutLeft, outRight = second ? rev2OutRight : rev1OutRight;
+    img.setScratch(scratch);
+
+    MemoryMap map(base, scratch);
+    const Line in = map.line("input", 32767);
+    const Line loopReturn = map.line("release return", 1);
+    const std::vector<Stage> diffuser = stages(map, "diffuser", {59, 97, 149}, {0.6, 0.55, 0.5});
+    std::vector<Stage> apart = stages(map, "release", {499}, {0.6});
+    const Line dense = map.line("dense", scratch - 1 - map.used());
+    std::vector<Stage> loop{{dense, 700, 0.0}, apart[0]};
+
+    Sum tapSum = Product;
+    if (second)
+    {
+        rev2Prologue(img);
+        tapSum = PlusAcc;
+    }
+    else
+    {
+        const int input = img.idle(InLeft, 0.0, Product, "in 1; REV1 level");
+        words[0] = levelData(input);
+        img.drive(input, Field::Coefficient, 0);
+        rev1MixWords(words);
+    }
+    inputTap(img, words, in, 11, 12, tapSum);
+    img.write(in.head, Mem, 0.0, Product, WriteAcc, "input: write");
+    inputTap(img, words, in, 13, 14, PlusAcc);
+    img.chain(diffuser, PlusAcc, scratch, 0.0, "diffuser");
+    releaseLoop(img, words, releaseWord, loopReturn, loop, scratch, PlusAcc);
+
+    const int ramp1 = second ? 10 : 12, ramp2 = second ? 10 : 11;
+    const auto plainTap = [&](int timeWord, int levelWord, const std::string& name) {
+        const int s = img.read(dense.at(1000), Mem, 0.0, PlusAcc, 0, name + ": plain tap");
+        img.unscaled(s);
+        words[static_cast<std::size_t>(timeWord)] = delayData(dense, s);
+        words[static_cast<std::size_t>(levelWord)] = levelData(s);
+        img.drive(s, Field::Address, timeWord);
+        img.drive(s, Field::Coefficient, levelWord);
+    };
+    std::vector<Envelope> envelopes;
+    envelopes.push_back(envelopeReads(img, words, dense, shapeWord, {ramp1, 4, 6, 8, Product}, "envelope 1"));
+    plainTap(15, 17, "out L");
+    // The right envelope's onset completes the left sum, which is written out meanwhile.
+    const auto left = [&] { img.write(outLeft, Mem, 0.0, Product, WriteAcc, "out L: write"); };
+    envelopes.push_back(envelopeReads(img, words, dense, shapeWord, {ramp2, 5, 7, 9, PlusAcc, left, PlusAcc}, "envelope 2"));
+    plainTap(16, 18, "out R");
+    img.idle(Mem, 0.0, PlusAcc, "out R: total");
+    img.write(outRight, Mem, 0.0, Product, WriteAcc, "out R: write");
+
+    if (second)
+        rev2OutputMix(img, words);
+    else
+        img.padTo(rev1StepCount);
+
+    plan.spreadOffset[dualSpreadColumn] = 400;
+    const int onset = envelopes[1].first;
+    img.drive(onset, Field::Address, shapeWord);
+    words[shapeWord] = gateShapeData(block, shapeWord, dense, {{dualSpreadColumn, onset, dense.head}}, envelopes);
+    return h;
+}
+} // namespace
+
+DualType buildDualGate(TablePlan& plan)
+{
+    if (plan.spreadOffset[dualSpreadColumn] != 0.0)
+        throw std::runtime_error("spread column " + std::to_string(dualSpreadColumn) + " is taken");
     DualType d;
     d.type = 10;
+    d.rev1 = buildDualHalf(0, plan);
+    d.rev2 = buildDualHalf(1, plan);
+    d.defaults.assign(16, 0); // no real program holds gate size 0: every program writes the envelopes
+    // The bank's dual Gate: REV1 a flat gate of 120 ms, REV2 a reversed one of 150 ms.
+    d.rev1.nominal = {0x12c0, 0x12c0, 0x0001, 0x0001, 0x270f, 0x270f, 0x000a, 0x04b0,
+                      0x0400, 0x034a, 0x0400, 0x0001, 0x0001, 0x00cd, 0x00cd, 0x0512};
+    d.rev2.nominal = {0x1770, 0x1770, 0x8001, 0x8001, 0x270f, 0x270f, 0x0008, 0x0384,
+                      0x0400, 0x05dc, 0x0400, 0x0001, 0x0001, 0x00cd, 0x00cd, 0x0814};
     return d;
 }
 } // namespace romgen
