@@ -88,7 +88,8 @@ void writeDecayRows(RomLayout& rom, const TablePlan& plan)
 // Damping row r: bytes 0 and 1 are one-pole coefficients k = 1 - exp(-2 pi f / fs) in 1/128
 // (unscaled steps) for corners falling a third of an octave per row from 16 kHz and 8 kHz. Byte 2
 // is the gate release: the feedback in 1/128 that makes a loop of gateReleaseLoop samples fall by
-// 60 dB in gateReleaseSeconds(r).
+// 60 dB in gateReleaseSeconds(r) / 1.5, since the loop's all-passes and the gate's diffusers
+// lengthen the tail after the gate by about half.
 void writeDampingRows(RomLayout& rom)
 {
     for (int r = 1; r <= 20; ++r)
@@ -99,7 +100,7 @@ void writeDampingRows(RomLayout& rom)
             const double k = 1.0 - std::exp(-2.0 * 3.141592653589793 * f / unitRate);
             rom.put8(rom::dampingRows + 4 * r + j, static_cast<unsigned>(std::clamp(std::lround(k * 128.0), 1L, 127L)));
         }
-        const double feedback = std::pow(10.0, -3.0 * gateReleaseLoop / (unitRate * gateReleaseSeconds(r)));
+        const double feedback = std::pow(10.0, -3.0 * gateReleaseLoop / (unitRate * gateReleaseSeconds(r) / 1.5));
         rom.put8(rom::dampingRows + 4 * r + 2, static_cast<unsigned>(std::clamp(std::lround(feedback * 128.0), 0L, 127L)));
     }
 }
