@@ -222,7 +222,7 @@ TEST_F(Fallback, TakesAnIdenticalCellFirstAndUsesTheHintOnlyInRange)
 
 TEST_F(Fallback, FallsBackToThePassThroughCell)
 {
-    HardwareProgram p = programOfType({10, 9}, 36);
+    HardwareProgram p = programOfType({10, 9}, 35);
     EXPECT_EQ(fallback(p, 5), 3000);
     EXPECT_EQ(out, dummyMicroprogram(93)) << "the first pass-through cell";
 
@@ -234,7 +234,7 @@ TEST_F(Fallback, WithoutAPassThroughCellTheReverbIsSilent)
 {
     for (const int index : {92, 95, 97})
         cells.set(index, programOfType({0, 1}, 37));
-    EXPECT_EQ(fallback(programOfType({10, 9}, 36), 5), 3000);
+    EXPECT_EQ(fallback(programOfType({10, 9}, 35), 5), 3000);
     EXPECT_EQ(out, CompiledProgram{});
 }
 
@@ -242,7 +242,7 @@ TEST_F(Fallback, TheProductTableNeverFallsSilent)
 {
     CompiledProgram passThrough;
     ProgramCompiler::compile(HardwareProgram{}, passThrough);
-    const HardwareProgram failing[] = {programOfType({0, 1}, 36), programOfType({10, 9}, 36), programOfType({0, 6}, 0),
+    const HardwareProgram failing[] = {programOfType({0, 1}, 36), programOfType({10, 9}, 35), programOfType({0, 6}, 0),
                                        programOfType({11, 9}, 2)};
     for (const HardwareProgram& p : failing)
         for (const int hint : {-1, 0, 50, 99, 1000})

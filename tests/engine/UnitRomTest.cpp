@@ -221,18 +221,4 @@ TEST_P(RingTypes, NoStepFieldIsDrivenByTwoWords)
 }
 
 INSTANTIATE_TEST_SUITE_P(HallRoomPlate, RingTypes, ::testing::Values(1, 2, 3));
-
-TEST(UnitRom, TypesOfTheSequelFallBackCleanly)
-{
-    // Gate, Early Ref and the dual-mono blocks have no images yet: their programs fail to compile
-    // and take a factory cell, never a half-written microprogram.
-    for (const char* text : {"00 04", "00 05"})
-    {
-        HardwareProgram p = q5::parseProgramText(text);
-        p.count = p.choice == 4 ? 34 : 201;
-        CompiledProgram out;
-        EXPECT_NE(ProgramCompiler::compile(p, out), q5::compileOk);
-        EXPECT_GE(ProgramCompiler::compileWithFallback(p, 0, out), 2000);
-    }
-}
 } // namespace

@@ -85,17 +85,24 @@ void writeDecayRows(RomLayout& rom, const TablePlan& plan)
     }
 }
 
-// Damping row r: three one-pole coefficients k = 1 - exp(-2 pi f / fs) in 1/128 (unscaled steps),
-// for corner frequencies falling a third of an octave per row from 16 kHz, 8 kHz and 4 kHz.
+// Damping row r: bytes 0 and 1 are one-pole coefficients k = 1 - exp(-2 pi f / fs) in 1/128
+// (unscaled steps) for corners falling a third of an octave per row from 16 kHz and 8 kHz. Byte 2
+// is the gate release: the feedback in 1/128 that makes a loop of gateReleaseLoop samples fall by
+// 60 dB in gateReleaseSeconds(r) / 1.5, since the loop's all-passes and the gate's diffusers
+// lengthen the tail after the gate by about half.
 void writeDampingRows(RomLayout& rom)
 {
     for (int r = 1; r <= 20; ++r)
-        for (int j = 0; j < 3; ++j)
+    {
+        for (int j = 0; j < 2; ++j)
         {
             const double f = 16000.0 / std::pow(2.0, j) * std::pow(2.0, -(r - 1) / 3.0);
             const double k = 1.0 - std::exp(-2.0 * 3.141592653589793 * f / unitRate);
             rom.put8(rom::dampingRows + 4 * r + j, static_cast<unsigned>(std::clamp(std::lround(k * 128.0), 1L, 127L)));
         }
+        const double feedback = std::pow(10.0, -3.0 * gateReleaseLoop / (unitRate * gateReleaseSeconds(r) / 1.5));
+        rom.put8(rom::dampingRows + 4 * r + 2, static_cast<unsigned>(std::clamp(std::lround(feedback * 128.0), 0L, 127L)));
+    }
 }
 
 void writeSizeRows(RomLayout& rom, const TablePlan& plan)
@@ -113,9 +120,10 @@ void writeSpreadRows(RomLayout& rom, const TablePlan& plan)
                       static_cast<unsigned>(std::lround(plan.spreadOffset[j] * (r - 5) / 20.0)));
 }
 
-// Gate row g (the gate size byte, 5..25): three groups of 18 increasing tap times, interleaved so
-// that together they fill the gate three times as densely, spaced wider towards the end, and
-// stretched in proportion to g; 23000 words at g = 25.
+// Gate row g (the gate size byte, 5..25): three groups of 18 increasing tap times, one per
+// envelope, evenly spaced (so that an envelope read backwards is the envelope reversed in time),
+// interleaved so that together they fill the gate three times as densely, and stretched in
+// proportion to g: up to 32000 words at g = 25, 23040 at g = 18.
 void writeGateRows(RomLayout& rom)
 {
     for (int r = 5; r <= 25; ++r)
@@ -123,7 +131,7 @@ void writeGateRows(RomLayout& rom)
             for (int j = 0; j < 18; ++j)
             {
                 const double x = (j + 1 + group / 3.0) / (18.0 + 2.0 / 3.0);
-                const long t = 1 + std::lround(23000.0 * r / 25.0 * std::pow(x, 1.5));
+                const long t = std::lround(32000.0 * r / 25.0 * x);
                 rom.put16(rom::gateRows + 108 * r + 36 * group + 2 * j, static_cast<unsigned>(t));
             }
 }

@@ -11,6 +11,14 @@ inline constexpr int sizeColumns = 42;
 inline constexpr int spreadColumns = 20;
 inline constexpr int decayColumns = 3;
 inline constexpr double unitRate = 40000.0;
+// Every gate release loop is this long (dense line delay, its all-passes and the return cell), so
+// that one damping column serves the single Gate and both dual halves.
+inline constexpr int gateReleaseLoop = 1200;
+// The 60 dB time of a gate release loop set to release word r (1..20).
+inline double gateReleaseSeconds(int r)
+{
+    return 0.025 * r;
+}
 
 // What one decay column serves: a tank whose gain points sit loopLength samples apart (delay
 // lines, allpasses and filters included) and lose midLoss (linear, about 700 Hz) per pass in
