@@ -101,7 +101,8 @@ std::vector<std::uint16_t> reflectionPattern(int taps, double first, double last
 // after its pre-delay (words 4, 5), blended with the other side by the cross-feed level (word 8),
 // y_L = x_L + c (x_R - x_L), y_R = x_R - c (x_R - x_L), scaled by the side's input level (words 6, 7)
 // and written into the side's reflection line; 48 taps of each reflection line and the direct
-// level (words 0, 1) form each output. 106 multiplies in 109 steps: every step is needed.
+// level (words 0, 1) form each output. 107 multiplies (96 taps, 7 level words, 4 fixed) in 109
+// steps.
 SingleBuild buildEarlyRef(TablePlan&)
 {
     SingleBuild b;
@@ -121,8 +122,8 @@ SingleBuild buildEarlyRef(TablePlan&)
     w.level(2, s);
     img.write(input[1].head, Mem, 1.0, Product, WriteAcc, "input R: write; x_R");
     img.write(input[0].head, LatchIn, -1.0, Product, WriteAcc, "input L: write; -x_L");
-    // Until the write of reflections L, memRead must keep x_R: the steps between write (junk) to
-    // the head of reflections L, which that write then overwrites.
+    // memRead must keep x_R until the write of reflections L, so the three steps before it do not
+    // read: they write junk to that line's head, which its write then overwrites.
     s = img.write(reflections[0].head, NewAcc, 0.0, PlusAcc, WriteAcc, "x_R - x_L; cross-feed c (x_R - x_L)");
     w.level(8, s);
     s = img.write(reflections[0].head, NewAcc, 0.0, PlusLatch, WriteAcc, "y_L = x_L + c (x_R - x_L); input level L x y_L");
@@ -148,7 +149,7 @@ SingleBuild buildEarlyRef(TablePlan&)
     if (img.size() != 109)
         throw std::runtime_error("the Early Ref image has " + std::to_string(img.size()) + " steps");
 
-    b.defaults.assign(b.words.size() - 4, 0); // no real program holds delay 0 in every word
+    b.defaults.assign(b.words.size() - 4, 0); // tap times start at 1: every real program rewrites its taps
     b.nominal = {0x0028, 0x0030, 0x0400, 0x0400, 0x00cd};
     const std::vector<std::uint16_t> taps = reflectionPattern(singleTaps, 100.0, 2400.0, 0.3, 0x5e11);
     b.nominal.insert(b.nominal.end(), taps.begin(), taps.end());
