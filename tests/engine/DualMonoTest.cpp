@@ -135,7 +135,7 @@ void expectHalvesApart(const q5::CompiledProgram& c, const std::string& what)
 }
 
 // The block types whose images the ROM carries.
-constexpr int builtBlocks[] = {Plate, Gate, Delay1, Delay2};
+constexpr int builtBlocks[] = {Plate, Gate, EarlyRef, Delay1, Delay2};
 
 TEST(DualMono, EveryPairCompilesWithFixedControlWordsAndKeepsItsHalvesApart)
 {
