@@ -1,3 +1,5 @@
+#include "DefaultProgramTexts.h"
+#include "HardwareProgram.h"
 #include "ProgramCompiler.h"
 #include "TapTables.h"
 
@@ -50,4 +52,27 @@ void compileFullProgram(benchmark::State& state)
         benchmark::Counter(1.0 / 40000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(compileFullProgram)->Arg(1)->Arg(2)->Arg(3)->ArgName("type");
+
+// The default texts of Gate, Early Ref and the 25 dual-mono pairs: the RAM defaults of these types
+// are 0, so nearly every routine runs. The argument is block * 256 + choice.
+void compileDefaultText(benchmark::State& state)
+{
+    const auto key = static_cast<unsigned>(state.range(0));
+    const q5::HardwareProgram program = q5::parseProgramText(q5::defaultProgramText(static_cast<std::uint8_t>(key >> 8),
+                                                                                     static_cast<std::uint8_t>(key & 0xFF)));
+    q5::CompiledProgram out;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(q5::ProgramCompiler::compile(program, out));
+        benchmark::ClobberMemory();
+    }
+    state.counters["samplePeriods"] =
+        benchmark::Counter(1.0 / 40000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+void defaultTextKeys(benchmark::internal::Benchmark* b)
+{
+    for (const q5::DefaultText& t : q5::defaultTexts)
+        b->Arg(t.key);
+}
+BENCHMARK(compileDefaultText)->Apply(defaultTextKeys)->ArgName("key");
 } // namespace
