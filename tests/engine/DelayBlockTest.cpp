@@ -6,6 +6,7 @@
 #include "StereoEq.h"
 
 #include "ReverbMeasures.h"
+#include "SanitizedBuild.h"
 
 #include <gtest/gtest.h>
 
@@ -25,18 +26,6 @@
 namespace
 {
 using measures::rate;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool sanitized = true;
-#else
-constexpr bool sanitized = false;
-#endif
-#else
-constexpr bool sanitized = false;
-#endif
 
 constexpr int delay1 = 12, delay2 = 13;
 

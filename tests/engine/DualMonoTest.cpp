@@ -3,6 +3,7 @@
 #include "ReverbEngine.h"
 
 #include "ReverbMeasures.h"
+#include "SanitizedBuild.h"
 #include "ReverbParameters.h"
 
 #include <gtest/gtest.h>
@@ -227,18 +228,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, DualPlateTime,
 
 namespace
 {
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool slow = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool slow = true;
-#else
-constexpr bool slow = false;
-#endif
-#else
-constexpr bool slow = false;
-#endif
-
 // 30 s of noise then silence at extreme and random settings of every pair: the guard never trips,
 // nothing turns to NaN.
 TEST(DualMono, EveryPairStaysBoundedUnderNoise)
@@ -246,7 +235,7 @@ TEST(DualMono, EveryPairStaysBoundedUnderNoise)
     std::mt19937 random(11);
     std::normal_distribution<double> noise(0.0, 0.3);
     auto engine = std::make_unique<q5::ReverbEngine>();
-    const double seconds = slow ? 2.0 : 30.0;
+    const double seconds = sanitized ? 2.0 : 30.0;
     for (int r1 : builtBlocks)
         for (int r2 : builtBlocks)
             for (int n = 0; n < 2; ++n)

@@ -3,6 +3,7 @@
 #include "ReverbEngine.h"
 
 #include "ReverbMeasures.h"
+#include "SanitizedBuild.h"
 #include "ReverbParameters.h"
 
 #include <gtest/gtest.h>
@@ -21,18 +22,6 @@
 namespace
 {
 using measures::rate;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool sanitized = true;
-#else
-constexpr bool sanitized = false;
-#endif
-#else
-constexpr bool sanitized = false;
-#endif
 
 constexpr int singleTaps = 48, dualTaps = 23;
 constexpr int singleWords = 201, dualWords = 98;

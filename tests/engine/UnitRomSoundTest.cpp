@@ -2,6 +2,7 @@
 #include "ReverbEngine.h"
 
 #include "ReverbMeasures.h"
+#include "SanitizedBuild.h"
 #include "ReverbParameters.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +16,6 @@
 namespace
 {
 using measures::rate;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool sanitized = true; // ten times slower: the longest responses are left to the plain build
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool sanitized = true;
-#else
-constexpr bool sanitized = false;
-#endif
-#else
-constexpr bool sanitized = false;
-#endif
 
 const char* name(int algorithm)
 {

@@ -38,9 +38,8 @@ q5::HardwareProgram fullProgram(int type)
     return p;
 }
 
-void compileFullProgram(benchmark::State& state)
+void compileRepeatedly(benchmark::State& state, const q5::HardwareProgram& program)
 {
-    const q5::HardwareProgram program = fullProgram(static_cast<int>(state.range(0)));
     q5::CompiledProgram out;
     for (auto _ : state)
     {
@@ -51,6 +50,11 @@ void compileFullProgram(benchmark::State& state)
     state.counters["samplePeriods"] =
         benchmark::Counter(1.0 / 40000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+void compileFullProgram(benchmark::State& state)
+{
+    compileRepeatedly(state, fullProgram(static_cast<int>(state.range(0))));
+}
 BENCHMARK(compileFullProgram)->Arg(1)->Arg(2)->Arg(3)->ArgName("type");
 
 // The default texts of Gate, Early Ref and the 25 dual-mono pairs: the RAM defaults of these types
@@ -58,16 +62,8 @@ BENCHMARK(compileFullProgram)->Arg(1)->Arg(2)->Arg(3)->ArgName("type");
 void compileDefaultText(benchmark::State& state)
 {
     const auto key = static_cast<unsigned>(state.range(0));
-    const q5::HardwareProgram program = q5::parseProgramText(q5::defaultProgramText(static_cast<std::uint8_t>(key >> 8),
-                                                                                     static_cast<std::uint8_t>(key & 0xFF)));
-    q5::CompiledProgram out;
-    for (auto _ : state)
-    {
-        benchmark::DoNotOptimize(q5::ProgramCompiler::compile(program, out));
-        benchmark::ClobberMemory();
-    }
-    state.counters["samplePeriods"] =
-        benchmark::Counter(1.0 / 40000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    compileRepeatedly(state, q5::parseProgramText(q5::defaultProgramText(static_cast<std::uint8_t>(key >> 8),
+                                                                         static_cast<std::uint8_t>(key & 0xFF))));
 }
 void defaultTextKeys(benchmark::internal::Benchmark* b)
 {
