@@ -136,29 +136,29 @@ struct EnvelopeSteps
     unsigned secondExtra = 0;
 };
 
-Envelope envelopeReads(Image& img, std::vector<WordData>& words, const Line& dense, int shapeWord, const EnvelopeSteps& spec,
+Envelope envelopeReads(Image& img, std::vector<WordData>& words, const Line& dense, int shapeWord, const EnvelopeSteps& layout,
                        const std::string& name)
 {
-    Envelope e{-1, {}, -1, spec.x, spec.y, spec.z};
+    Envelope e{-1, {}, -1, layout.x, layout.y, layout.z};
     const auto tap = [&](std::uint32_t delay, Sum sum, unsigned extra, const std::string& note) {
         const int s = img.read(dense.at(delay), Mem, 0.0, sum, extra, name + ": " + note);
         img.unscaled(s);
         img.drive(s, Field::Coefficient, shapeWord);
         return s;
     };
-    e.first = tap(0, spec.firstSum, 0, "onset");
-    if (spec.afterFirst)
-        spec.afterFirst();
-    for (int j = 0; j < spec.ramp; ++j)
+    e.first = tap(0, layout.firstSum, 0, "onset");
+    if (layout.afterFirst)
+        layout.afterFirst();
+    for (int j = 0; j < layout.ramp; ++j)
     {
-        e.ramp.push_back(tap(1000, j == 0 ? spec.secondSum : PlusAcc, j == 0 ? spec.secondExtra : 0, "ramp " + std::to_string(j)));
+        e.ramp.push_back(tap(1000, j == 0 ? layout.secondSum : PlusAcc, j == 0 ? layout.secondExtra : 0, "ramp " + std::to_string(j)));
         img.drive(e.ramp.back(), Field::Address, shapeWord);
     }
     e.last = tap(1000, PlusAcc, 0, "gate time");
-    words[static_cast<std::size_t>(spec.x)] = compactDelayData(dense, e.last);
-    img.drive(e.last, Field::Address, spec.x);
-    words[static_cast<std::size_t>(spec.y)] = storeData(Store);
-    words[static_cast<std::size_t>(spec.z)] = storeData(StoreAlt);
+    words[static_cast<std::size_t>(layout.x)] = compactDelayData(dense, e.last);
+    img.drive(e.last, Field::Address, layout.x);
+    words[static_cast<std::size_t>(layout.y)] = storeData(Store);
+    words[static_cast<std::size_t>(layout.z)] = storeData(StoreAlt);
     return e;
 }
 
