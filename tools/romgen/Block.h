@@ -16,7 +16,6 @@ struct SingleBuild
     std::vector<WordData> words;          // every word, the level words included
     std::vector<std::uint16_t> defaults;  // RAM defaults of words 4 ..
     std::vector<std::uint16_t> nominal;   // words 4 .. of the type's default program text
-    bool built() const { return image.size() > 0; }
 };
 
 // One half of a dual-mono block type: REV1 runs steps 0..50 over the lower 64 K of the delay
@@ -33,7 +32,6 @@ struct DualType
     int type = 0;
     DualHalf rev1, rev2{Image(51), {}, {}};
     std::vector<std::uint16_t> defaults; // RAM defaults of words 4 .., one stream for both blocks
-    bool built() const { return rev1.image.size() > 0; }
 };
 
 inline constexpr int rev1StepCount = 51;

@@ -19,10 +19,12 @@ constexpr const char* plateText = "09 09 0400 0400 0000 0000 000c 0001 0400 0001
 
 void appendWords(std::string& text, const std::vector<std::uint16_t>& words, std::size_t count)
 {
+    if (words.size() != count)
+        throw std::runtime_error("a block has " + std::to_string(words.size()) + " nominal words, not " + std::to_string(count));
     char buffer[8];
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::uint16_t w : words)
     {
-        std::snprintf(buffer, sizeof buffer, " %04x", i < words.size() ? words[i] : 0u);
+        std::snprintf(buffer, sizeof buffer, " %04x", w);
         text += buffer;
     }
 }
@@ -34,24 +36,21 @@ std::string key(int block, int choice)
     return buffer;
 }
 
-const DualType* findDual(const Algorithms& a, int type)
+const DualType& findDual(const Algorithms& a, int type)
 {
     for (const DualType& d : a.duals)
         if (d.type == type)
-            return &d;
-    return nullptr;
+            return d;
+    throw std::runtime_error("no dual-mono type " + std::to_string(type));
 }
 
 // REV1 takes in 1 and REV2 in 2, side by side; the output is both blocks, no direct signal.
 std::string dualText(const Algorithms& a, int rev2, int rev1)
 {
     std::string text = key(rev2, rev1) + " 0400 0400 0000 0000";
-    const DualType* first = findDual(a, rev1);
-    const DualType* second = findDual(a, rev2);
-    const std::vector<std::uint16_t> none;
-    appendWords(text, first != nullptr ? first->rev1.nominal : none, static_cast<std::size_t>(wordCount(rev1) - 4));
+    appendWords(text, findDual(a, rev1).rev1.nominal, static_cast<std::size_t>(wordCount(rev1) - 4));
     text += " 0000 0000 0400 0400";
-    appendWords(text, second != nullptr ? second->rev2.nominal : none, static_cast<std::size_t>(wordCount(rev2) - 4));
+    appendWords(text, findDual(a, rev2).rev2.nominal, static_cast<std::size_t>(wordCount(rev2) - 4));
     return text;
 }
 
@@ -79,7 +78,7 @@ std::string defaultTextsSource(const Algorithms& a)
         for (int choice = 9; choice <= 13; ++choice)
         {
             const std::string text = dualText(a, block, choice);
-            if (block == 9 && choice == 9 && findDual(a, 9) != nullptr && text != plateText)
+            if (block == 9 && choice == 9 && text != plateText)
                 throw std::runtime_error("the dual Plate's nominal words do not give the (9, 9) text");
             total += text.size();
             line(s, block, choice, text);

@@ -354,8 +354,7 @@ std::vector<const DualType*> Algorithms::dualTypes() const
 {
     std::vector<const DualType*> list;
     for (const DualType& d : duals)
-        if (d.built())
-            list.push_back(&d);
+        list.push_back(&d);
     return list;
 }
 
@@ -373,28 +372,21 @@ BuiltRom generateRom(Algorithms& a, const RingDesign& hall, const RingDesign& ro
     a.earlyRef = buildEarlyRef(a.plan);
     a.duals.clear();
     for (DualType (*build)(TablePlan&) : {buildDualPlate, buildDualGate, buildDualEarlyRef, buildDelay1, buildDelay2})
-    {
         a.duals.push_back(build(a.plan));
-    }
     // Defaults no real program holds (tap times start at 1, the other words at 1, 3 or 5), so
     // every program of these types rewrites every field its data drives.
     a.types = {{1, &a.hall->image, a.hall->words, std::vector<std::uint16_t>(33, 0)},
                {2, &a.hall->image, roomWords, std::vector<std::uint16_t>(33, 0)},
                {3, &a.plate->image, a.plate->words, std::vector<std::uint16_t>(44, 0)}};
-    for (auto [type, single] : {std::pair{4, &a.gate}, std::pair{5, &a.earlyRef}})
-        if (single->built())
-            a.types.push_back({type, &single->image, single->words, single->defaults});
+    a.types.push_back({4, &a.gate.image, a.gate.words, a.gate.defaults});
+    a.types.push_back({5, &a.earlyRef.image, a.earlyRef.words, a.earlyRef.defaults});
     BuiltRom built = assembleRom(a.types, a.dualTypes(), a.plan);
     a.hall->image.steps = bakedSteps(built, a.types[0]);
     a.plate->image.steps = bakedSteps(built, a.types[2]);
-    for (std::size_t i = 3; i < a.types.size(); ++i)
-    {
-        SingleBuild& single = a.types[i].type == 4 ? a.gate : a.earlyRef;
-        single.image.steps = bakedSteps(built, a.types[i]);
-    }
+    a.gate.image.steps = bakedSteps(built, a.types[3]);
+    a.earlyRef.image.steps = bakedSteps(built, a.types[4]);
     for (DualType& d : a.duals)
-        if (d.built())
-            bakeDual(built, d);
+        bakeDual(built, d);
     return assembleRom(a.types, a.dualTypes(), a.plan);
 }
 } // namespace romgen
