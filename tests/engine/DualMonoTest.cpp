@@ -135,50 +135,11 @@ void expectHalvesApart(const q5::CompiledProgram& c, const std::string& what)
             ASSERT_EQ(c.address[s] >= 0x10000, s >= 51) << what << ": step " << s << " writes " << c.address[s];
 }
 
-// The block types whose images the ROM carries.
-constexpr int builtBlocks[] = {Plate, Gate, EarlyRef, Delay1, Delay2};
-
-TEST(DualMono, EveryPairCompilesWithFixedControlWordsAndKeepsItsHalvesApart)
-{
-    std::mt19937 random(9);
-    for (int r1 = 0; r1 <= 5; ++r1)
-        for (int r2 = 0; r2 <= 5; ++r2)
-        {
-            const auto built = [](int b) { return b == Off || std::find(std::begin(builtBlocks), std::end(builtBlocks), b) != std::end(builtBlocks); };
-            if (!built(r1) || !built(r2))
-                continue;
-            const std::string what = "REV1 " + std::to_string(r1) + ", REV2 " + std::to_string(r2);
-            Mono m(r1, r2);
-            q5::CompiledProgram first;
-            // The default text first (an empty base), then extremes and random settings over it.
-            for (int n = 0; n < 40; ++n)
-            {
-                if (n > 0)
-                {
-                    m.p.randomise(random, n % 2 == 1);
-                    m.p.set("mono_rev1", static_cast<float>(r1));
-                    m.p.set("mono_rev2", static_cast<float>(r2));
-                }
-                const q5::HardwareProgram program = m.p.program();
-                q5::CompiledProgram c;
-                ASSERT_EQ(q5::ProgramCompiler::compile(program, c), q5::compileOk) << what << ": " << q5::programText(program);
-                expectHalvesApart(c, what);
-                if (n == 0)
-                    first = c;
-                for (int s = 0; s < q5::compiledStepCount; ++s)
-                    ASSERT_EQ(c.control[s], first.control[s]) << what << ": step " << s;
-            }
-        }
-}
-
 TEST(DualMono, EveryDefaultTextCompiles)
 {
     for (int block = 9; block <= 13; ++block)
         for (int choice = 9; choice <= 13; ++choice)
         {
-            const auto built = [](int t) { return std::find(std::begin(builtBlocks), std::end(builtBlocks), t - 8) != std::end(builtBlocks); };
-            if (!built(block) || !built(choice))
-                continue;
             const q5::HardwareProgram p = q5::parseProgramText(q5::defaultProgramText(static_cast<std::uint8_t>(block), static_cast<std::uint8_t>(choice)));
             q5::CompiledProgram c;
             ASSERT_EQ(q5::ProgramCompiler::compile(p, c), q5::compileOk) << block << ", " << choice;
@@ -236,8 +197,8 @@ TEST(DualMono, EveryPairStaysBoundedUnderNoise)
     std::normal_distribution<double> noise(0.0, 0.3);
     auto engine = std::make_unique<q5::ReverbEngine>();
     const double seconds = sanitized ? 2.0 : 30.0;
-    for (int r1 : builtBlocks)
-        for (int r2 : builtBlocks)
+    for (int r1 = Plate; r1 <= Delay2; ++r1)
+        for (int r2 = Plate; r2 <= Delay2; ++r2)
             for (int n = 0; n < 2; ++n)
             {
                 Mono m(r1, r2);

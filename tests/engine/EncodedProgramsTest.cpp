@@ -9,7 +9,8 @@
 #include <string>
 
 // Every program the parameters can give for "Early Ref", "Gate" and "Mono-ST" compiles over the
-// product ROM, and a parameter change never changes a control word (so it never forces a fade).
+// product ROM, a parameter change never changes a control word (so it never forces a fade), and
+// the two halves of a dual-mono program write only their own halves of the delay memory.
 namespace
 {
 struct Case
@@ -61,7 +62,11 @@ TEST(EncodedPrograms, CompileWithFixedControlWordsAtEveryExtremeAndRandomSetting
             if (n == 0)
                 first = compiled;
             for (int s = 0; s < q5::compiledStepCount; ++s)
+            {
                 ASSERT_EQ(compiled.control[s], first.control[s]) << "step " << s << ": " << q5::programText(program);
+                if (c.algorithm == 6 && (compiled.control[s] & 0x400) == 0)
+                    ASSERT_EQ(compiled.address[s] >= 0x10000, s >= 51) << "step " << s << " writes the other half";
+            }
             base = program;
         }
     }
