@@ -14,9 +14,10 @@
 //     (times, form words, lengths), release, two taps (time, level), two delays, two levels, spread and size.
 //     Early Ref: pre-delay, input level, 23 tap pairs. Delay 1: taps 1 and 2, their levels, taps 3 and 4,
 //     their levels, loop time, feedback level, peak filter, its Q, three filter words, a filter gain pair, a
-//     filter word, a gain pair, two spare levels. Delay 2: pre-delay, two input levels, two filter words, four
-//     feedback levels, the two delay times, their output levels, filter word, gain pair, filter word, gain
-//     pair, two spare levels.
+//     filter word, a gain pair, two spare levels. Delay 2 (one line): pre-delay, the pre-delay tap's left and
+//     right levels, two filter words, feedback of delay A, cross levels (A right, B left), feedback of delay
+//     B, the two delay times, their own-side levels, filter word, gain pair, filter word, gain pair, two spare
+//     levels. docs/rom.md gives every word's effect.
 // Delay times are words at 40000 Hz: a quarter note at 125 bpm is 19200 words, at 80 bpm 30000.
 
 namespace
