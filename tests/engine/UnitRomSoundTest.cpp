@@ -63,7 +63,7 @@ TEST_P(ReverbTime, T30InTheMidOctaveMatchesTheDisplay)
 INSTANTIATE_TEST_SUITE_P(Display, ReverbTime,
                          ::testing::Values(TimeCase{1, 3}, TimeCase{1, 5}, TimeCase{1, 8}, TimeCase{1, 12}, TimeCase{1, 20},
                                            TimeCase{1, 40}, TimeCase{1, 70}, TimeCase{1, 100}, TimeCase{1, 120}, TimeCase{1, 189},
-                                           TimeCase{2, 5}, TimeCase{2, 7}, TimeCase{2, 10}, TimeCase{2, 20}, TimeCase{2, 50},
+                                           TimeCase{2, 3}, TimeCase{2, 4}, TimeCase{2, 5}, TimeCase{2, 7}, TimeCase{2, 10}, TimeCase{2, 20}, TimeCase{2, 50},
                                            TimeCase{2, 100}, TimeCase{2, 150}, TimeCase{2, 189}, TimeCase{3, 3}, TimeCase{3, 6},
                                            TimeCase{3, 10}, TimeCase{3, 20}, TimeCase{3, 45}, TimeCase{3, 90}, TimeCase{3, 110},
                                            TimeCase{3, 160}));
@@ -312,9 +312,7 @@ TEST_P(Stability, NoiseThenSilenceStaysBoundedAndDiesAway)
         }
         if (t > 10.0)
             continue;
-        // Room's two shortest times (0.12 s, 0.16 s) lie below what its diffusers allow (about
-        // 0.2 s): they are held to that.
-        const int silence = latest + static_cast<int>(1.5 * std::max(t, 0.2) * rate);
+        const int silence = latest + static_cast<int>(1.5 * t * rate);
         for (int i = 0; i < silence; ++i)
         {
             engine->tick(0.0, 0.0, l, r);

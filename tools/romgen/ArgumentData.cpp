@@ -52,7 +52,7 @@ WordData crossfadeData(const std::vector<std::array<int, 2>>& pairs)
     return d;
 }
 
-WordData decayData(const std::vector<std::array<int, 6>>& entries)
+WordData decayData(const std::vector<std::array<int, 6>>& entries, const std::vector<std::array<StepPair, 5>>& pairs)
 {
     // List 3 starts at an even address counted from the list's start, so the data sits on an even address.
     WordData d{Decay, {}, 2};
@@ -64,11 +64,26 @@ WordData decayData(const std::vector<std::array<int, 6>>& entries)
     d.pattern.push_back(0xFF); // the slot that writes nothing
     if (d.pattern.size() % 2)
         d.pattern.push_back(-1);
-    word(d.pattern, 0); // list 3: one entry of pair words that write nothing
-    for (int i = 0; i < 3; ++i)
-        word(d.pattern, 0xFFFF);
-    word(d.pattern, 0);
-    word(d.pattern, 0);
+    if (pairs.empty())
+    {
+        word(d.pattern, 0); // list 3: one entry of pair words that write nothing
+        for (int i = 0; i < 3; ++i)
+            word(d.pattern, 0xFFFF);
+        word(d.pattern, 0);
+        word(d.pattern, 0);
+        return d;
+    }
+    word(d.pattern, static_cast<unsigned>(pairs.size() - 1));
+    for (const auto& entry : pairs)
+        for (int w = 0; w < 5; ++w)
+        {
+            const StepPair& pair = entry[static_cast<std::size_t>(w)];
+            // w0..w2 are always written: 0xFFFF writes nothing; w3 and w4 are skipped when 0.
+            if (pair[0] < 0)
+                word(d.pattern, w < 3 ? 0xFFFF : 0);
+            else
+                word(d.pattern, static_cast<unsigned>(slotOf(pair[1])) << 8 | slotOf(pair[0]));
+        }
     return d;
 }
 

@@ -31,8 +31,11 @@ WordData levelData(int step);
 WordData delayData(const Line& line, int step);
 WordData crossfadeData(const std::vector<std::array<int, 2>>& pairs);
 // Decay: one list-1 entry per gain point with the steps of each of the six row bytes (-1: none);
-// list 2 and list 3 stay empty (their dummy entries write nothing).
-WordData decayData(const std::vector<std::array<int, 6>>& entries);
+// list 2 stays empty (its dummy entry writes nothing). Each list-3 entry names the step pairs that
+// receive (d, -d) of the damping row the decay row names: d_0 (w0), d_1 (w1, w3), d_2 (w2, w4);
+// {-1, -1} writes nothing. Without entries list 3 holds one that writes nothing.
+using StepPair = std::array<int, 2>;
+WordData decayData(const std::vector<std::array<int, 6>>& entries, const std::vector<std::array<StepPair, 5>>& pairs = {});
 WordData dimensionData(const std::array<ListEntry, 20>& spread, const std::array<ListEntry, 42>& size);
 // A first-order low shelf over the word's frequency (high byte) and gain (low byte): the all-pass
 // coefficient goes to allpassSteps, the gain coefficient to gainStep.

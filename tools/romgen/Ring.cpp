@@ -16,6 +16,14 @@ int scaled(int length, double scale, int size)
 {
     return static_cast<int>(std::lround(length * scale * size / 20.0));
 }
+
+// Stage k of a chain multiplies its tail by +g at the k-th step pair's first step and its sum by -g
+// at the second.
+StepPair allpassPair(const ChainSteps& chain, std::size_t k)
+{
+    const int first = chain.tails[0] + 2 * static_cast<int>(k);
+    return {first, first + 1};
+}
 } // namespace
 
 RingWords ringWords(const RingDesign& design)
@@ -145,7 +153,9 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
     std::vector<Stage> diff;
     for (std::size_t k = 0; k < d.diffuser.size(); ++k)
         diff.push_back({diffuser[k], static_cast<std::uint32_t>(d.diffuser[k]), d.diffuserGain[k]});
-    img.chain(diff, diffuserSum, dl[0].at(at20(d.delay[0])), 0.0, "diffuser");
+    const ChainSteps inputChain = img.chain(diff, diffuserSum, dl[0].at(at20(d.delay[0])), 0.0, "diffuser");
+    for (std::size_t k = 0; k < diff.size(); ++k)
+        program.inputDiffusion.push_back(allpassPair(inputChain, k));
     const int tail0 = img.last() - 1;
     img.write(injection.head, Mem, 1.0, Product, WriteAcc, "injection: write; tail 0");
 
@@ -240,7 +250,9 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
             }
             const int t = early[0];
             const Line& line = tapLine(d.taps[t], channel);
-            img.chain(stages, PlusAcc, line.at(1000), 0.0, std::string(side) + "diffuser");
+            const ChainSteps outputChain = img.chain(stages, PlusAcc, line.at(1000), 0.0, std::string(side) + "diffuser");
+            for (std::size_t k = 0; k < stages.size(); ++k)
+                program.outputDiffusion.push_back(allpassPair(outputChain, k));
             const int w = tapWords(t);
             program.words[w + channel] = delayData(line, img.last() - 1);
             program.words[w + 2 + channel] = levelData(img.last());
@@ -284,6 +296,7 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
         e[2 * d.decayColumn + 1] = decayFine[k];
         gainPoints.push_back(e);
     }
+    program.gainPoints = gainPoints;
     program.words[words.decay] = decayData(gainPoints);
     plan.decay[d.decayColumn] = ringDecayColumn(d);
     program.words[words.dimension] = ringDimensionData(program, d, plan);
@@ -323,5 +336,22 @@ WordData ringDimensionData(const RingProgram& program, const RingDesign& d, Tabl
         ++spreadTap;
     }
     return dimensionData(spread, size);
+}
+
+WordData ringDecayWithDiffusion(const RingProgram& program)
+{
+    // The first three input stages take d_0, the others and the output stages d_1.
+    const auto& in = program.inputDiffusion;
+    const auto& out = program.outputDiffusion;
+    if (in.size() != 6 || out.size() != 4)
+        throw std::runtime_error("the diffusion list expects six input and four output allpasses");
+    const StepPair none{-1, -1};
+    const std::vector<std::array<StepPair, 5>> pairs{
+        {in[0], in[3], none, in[4], none},
+        {in[1], in[5], none, out[0], none},
+        {in[2], out[1], none, out[2], none},
+        {none, out[3], none, none, none},
+    };
+    return decayData(program.gainPoints, pairs);
 }
 } // namespace romgen

@@ -90,9 +90,16 @@ struct RingProgram
     std::array<int, tankSegments> coarseSteps{}, fineSteps{}; // the decay multipliers
     std::vector<int> spreadSteps;
     std::vector<std::uint32_t> spreadBases;
+    std::vector<std::array<int, 6>> gainPoints; // the decay word's list 1
+    // The (+g, -g) steps of each diffuser allpass: the input diffuser's, then the outputs', left first.
+    std::vector<StepPair> inputDiffusion, outputDiffusion;
 };
 
 RingProgram buildRing(const RingDesign& design, TablePlan& plan);
+
+// The decay data of a second type on the same image (Room) that also sets the diffusers' gains from
+// the damping row each decay row names, so that its shortest times are not held up by the diffusion.
+WordData ringDecayWithDiffusion(const RingProgram& program);
 
 // The dimension data for the same image with the tank lengths and spreads of another design.
 WordData ringDimensionData(const RingProgram& program, const RingDesign& design, TablePlan& plan);

@@ -52,9 +52,8 @@ double decayValue(std::uint8_t coarse, std::uint8_t fine)
 
 int dampingIndexOf(int row)
 {
-    // Longer times name darker damping rows: three rows per doubling of the time from 0.3 s.
-    const double t = shownSeconds(row);
-    return std::clamp(static_cast<int>(std::floor(3.0 * std::log2(t / 0.3))), 0, 19);
+    // The shortest rows name the rows of lightest diffusion.
+    return std::clamp(row - 3, 0, 19);
 }
 
 void writeWordCounts(RomLayout& rom)
@@ -85,21 +84,25 @@ void writeDecayRows(RomLayout& rom, const TablePlan& plan)
     }
 }
 
-// Damping row r: bytes 0 and 1 are one-pole coefficients k = 1 - exp(-2 pi f / fs) in 1/128
-// (unscaled steps) for corners falling a third of an octave per row from 16 kHz and 8 kHz. Byte 2
+// Damping row r: bytes 0 and 1 are the Room's diffuser gains in 1/64 (scaled steps), byte 2
 // is the gate release: the feedback in 1/128 that makes a loop of gateReleaseLoop samples fall by
 // 60 dB in gateReleaseSeconds(r) / 1.5, since the loop's all-passes and the gate's diffusers
 // lengthen the tail after the gate by about half.
+double diffusionGain(int r, int j)
+{
+    // The first rows, which the shortest decay rows name, diffuse less, so that the diffusers' own
+    // ring-out stays below the shortest times the display shows.
+    constexpr double nominal[2] = {0.67, 0.58};
+    constexpr double light[3] = {0.3, 0.5, 0.75};
+    return nominal[j] * (r <= 3 ? light[r - 1] : 1.0);
+}
+
 void writeDampingRows(RomLayout& rom)
 {
     for (int r = 1; r <= 20; ++r)
     {
         for (int j = 0; j < 2; ++j)
-        {
-            const double f = 16000.0 / std::pow(2.0, j) * std::pow(2.0, -(r - 1) / 3.0);
-            const double k = 1.0 - std::exp(-2.0 * 3.141592653589793 * f / unitRate);
-            rom.put8(rom::dampingRows + 4 * r + j, static_cast<unsigned>(std::clamp(std::lround(k * 128.0), 1L, 127L)));
-        }
+            rom.put8(rom::dampingRows + 4 * r + j, static_cast<unsigned>(std::lround(diffusionGain(r, j) * 64.0)));
         const double feedback = std::pow(10.0, -3.0 * gateReleaseLoop / (unitRate * gateReleaseSeconds(r) / 1.5));
         rom.put8(rom::dampingRows + 4 * r + 2, static_cast<unsigned>(std::clamp(std::lround(feedback * 128.0), 0L, 127L)));
     }

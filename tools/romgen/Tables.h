@@ -54,6 +54,8 @@ double decayValue(std::uint8_t coarse, std::uint8_t fine);
 
 // The damping row (0..19) that decay row r names in its last byte.
 int dampingIndexOf(int row);
+// Gain j (0: the first input allpasses, 1: the others) of damping row r (1..20).
+double diffusionGain(int r, int j);
 
 void writeWordCounts(RomLayout& rom);
 void writeExponentMantissas(RomLayout& rom);

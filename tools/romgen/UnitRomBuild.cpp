@@ -367,6 +367,7 @@ BuiltRom generateRom(Algorithms& a, const RingDesign& hall, const RingDesign& ro
     a.hall = std::make_unique<RingProgram>(buildRing(hall, a.plan));
     std::vector<WordData> roomWords = a.hall->words;
     roomWords[static_cast<std::size_t>(ringWords(room).dimension)] = ringDimensionData(*a.hall, room, a.plan);
+    roomWords[static_cast<std::size_t>(ringWords(room).decay)] = ringDecayWithDiffusion(*a.hall);
     a.plate = std::make_unique<RingProgram>(buildRing(plate, a.plan));
     a.gate = buildGate(a.plan);
     a.earlyRef = buildEarlyRef(a.plan);
