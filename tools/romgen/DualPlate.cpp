@@ -1,4 +1,5 @@
 #include "Block.h"
+#include "Ring.h"
 
 #include <cmath>
 
@@ -44,7 +45,6 @@ constexpr Tap outputTaps[segments] = {{0, 353, 353, 1100, 0.6}, {1, 1187, 1187, 
 constexpr int sizeColumn = 36;
 constexpr int spreadColumn = 12;
 constexpr int decayColumn = 2;
-constexpr int defaultRotateHigh = 160;
 
 int atSize(int length, int size)
 {
@@ -198,14 +198,12 @@ DualType buildDualPlate(TablePlan& plan)
     d.rev1 = buildHalf(false, plan);
     d.rev2 = buildHalf(true, plan);
     d.defaults.assign(plateWords - 4, 0);
-    // The mid-band loss of the default one-pole, once per gain point.
-    const double a = 4.0 * defaultRotateHigh / 1024.0, b = 1.0 - a;
-    const double w = 2.0 * 3.141592653589793 * 707.0 / unitRate;
     double loop = 0.0;
     for (int k = 0; k < segments; ++k)
         loop += tankDelay[k] + tankAllpass[k];
     // The allpasses and the one-pole's phase add about 4 % to the effective loop, as measured.
-    plan.decay[decayColumn] = {1.04 * loop / segments, a / std::sqrt(1.0 - 2.0 * b * std::cos(w) + b * b)};
+    // The default one-pole's mid-band loss comes once per gain point.
+    plan.decay[decayColumn] = {1.04 * loop / segments, rotateHighMidLoss()};
     // Decay, pre-delay 1 and its level, pre-delay 2 and its level, the early pair (times, levels),
     // rotate high, spread and size, tank level.
     d.rev1.nominal = {0x000c, 0x0001, 0x0400, 0x0001, 0x0280, 0x01fb, 0x01fb, 0x0180, 0x0180, 0x0082, 0x0f0f, 0x0400};

@@ -39,16 +39,21 @@ RingWords ringWords(const RingDesign& design)
     return w;
 }
 
+double rotateHighMidLoss()
+{
+    // The one-pole y = a x + b y[n-1] with a = 4n / 1024 and b = 1 - a.
+    const double a = 4.0 * defaultRotateHigh / 1024.0, b = 1.0 - a;
+    const double w = 2.0 * 3.141592653589793 * bandCentre / unitRate;
+    return a / std::sqrt(1.0 - 2.0 * b * std::cos(w) + b * b);
+}
+
 DecayColumn ringDecayColumn(const RingDesign& d)
 {
     double ring = 0.0;
     for (int k = 0; k < tankSegments; ++k)
         ring += d.delay[k] + d.allpass1[k] + d.allpass2[k];
     ring *= d.sizeScale;
-    // The one-pole y = a x + b y[n-1] with a = 4n / 1024 and b = 1 - a.
-    const double a = 4.0 * defaultRotateHigh / 1024.0, b = 1.0 - a;
-    const double w = 2.0 * 3.141592653589793 * bandCentre / unitRate;
-    const double loss = a / std::sqrt(1.0 - 2.0 * b * std::cos(w) + b * b);
+    const double loss = rotateHighMidLoss();
     int damped = 0;
     for (bool x : d.damped)
         damped += x;

@@ -104,6 +104,9 @@ WordData ringDecayWithDiffusion(const RingProgram& program);
 // The dimension data for the same image with the tank lengths and spreads of another design.
 WordData ringDimensionData(const RingProgram& program, const RingDesign& design, TablePlan& plan);
 
+// The mid-band (707 Hz) gain of the "rotate high" one-pole at the word the single types default to.
+double rotateHighMidLoss();
+
 // Effective distance between gain points and the mid-band loss per pass of the high-frequency
 // one-pole at the default "rotate high" word.
 DecayColumn ringDecayColumn(const RingDesign& design);
