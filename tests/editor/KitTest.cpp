@@ -88,7 +88,14 @@ TEST_F(KitTest, AKnobDragIsOneGestureAndFollowsTheHost)
 
     setFromHost("level", 80.0f);
     EXPECT_NEAR(knob.slider.getValue(), 80.0, 1e-4);
+
+    // A double-click returns it to the default, on the parameter's steps, as one gesture.
     EXPECT_NEAR(knob.slider.getDoubleClickReturnValue(), 33.3, 1e-5);
+    const juce::Point<float> centre { 38, 38 };
+    knob.slider.mouseDoubleClick(mouseAt(knob.slider, centre, centre, false));
+    EXPECT_NEAR(plain("level"), 33.3f, 1e-4f);
+    EXPECT_EQ(host.begins, 2);
+    EXPECT_EQ(host.ends, 2);
 }
 
 TEST_F(KitTest, AnLcdFieldDragsFinerAndReturnsToItsDefault)
