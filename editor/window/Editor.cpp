@@ -88,11 +88,11 @@ void QUORINZQVQ5Editor::resized()
 void QUORINZQVQ5Editor::updateSizeLimits(bool resize)
 {
     const int height = contentHeight();
-    if (auto* constrainer = getConstrainer())
+    if (auto* sizeConstrainer = getConstrainer())
     {
         const auto limits = editorSizeLimits(height);
-        constrainer->setFixedAspectRatio(limits.aspect);
-        constrainer->setSizeLimits(limits.minWidth, limits.minHeight, limits.maxWidth, limits.maxHeight);
+        sizeConstrainer->setFixedAspectRatio(limits.aspect);
+        sizeConstrainer->setSizeLimits(limits.minWidth, limits.minHeight, limits.maxWidth, limits.maxHeight);
     }
     if (! resize)
         return;

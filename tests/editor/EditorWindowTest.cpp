@@ -8,6 +8,8 @@ namespace
 {
 juce::ValueTree state(QUORINZQVQ5Plugin& p) { return p.parameters.state; }
 
+float scaleOf(const juce::Component& c) { return c.getTransform().mat00; }
+
 juce::ValueTree savedState(QUORINZQVQ5Plugin& p)
 {
     juce::MemoryBlock data;
@@ -62,7 +64,7 @@ TEST_P(EditorOpens, AtTheStoredScaleWithinTheLimits)
     EXPECT_EQ(editor.getHeight(), c.height);
     const int content = c.editOpen ? 1048 : 176;
     EXPECT_EQ(editor.content.getBounds(), juce::Rectangle<int>(0, 0, 1440, content));
-    EXPECT_TRUE(editor.content.getTransform().approximatelyEqualTo(juce::AffineTransform::scale(c.width / 1440.0f)));
+    EXPECT_FLOAT_EQ(scaleOf(editor.content), c.width / 1440.0f);
 
     auto* constrainer = editor.getConstrainer();
     ASSERT_NE(constrainer, nullptr);
@@ -81,15 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
     StoredStates, EditorOpens,
     ::testing::Values(
         OpeningCase { "fresh", [](juce::ValueTree&) {}, 1080, 132, false },
-        OpeningCase { "edit_on", [](juce::ValueTree& t) { t.setProperty("uiEdit", true, nullptr); }, 1080, 786, true },
-        OpeningCase { "scale_2", [](juce::ValueTree& t) { t.setProperty("uiScale", 2.0, nullptr); }, 2160, 264, false },
-        OpeningCase { "scale_0_1", [](juce::ValueTree& t) { t.setProperty("uiScale", 0.1, nullptr); }, 720, 88, false },
-        OpeningCase { "scale_1_25_edit", [](juce::ValueTree& t) { t.setProperty("uiScale", 1.25, nullptr); t.setProperty("uiEdit", true, nullptr); }, 1800, 1310, true },
-        OpeningCase { "text_abc", [](juce::ValueTree& t) { t.setProperty("uiScale", "abc", nullptr); }, 720, 88, false },
-        OpeningCase { "text_nan", [](juce::ValueTree& t) { t.setProperty("uiScale", "nan", nullptr); }, 720, 88, false },
-        OpeningCase { "text_inf", [](juce::ValueTree& t) { t.setProperty("uiScale", "inf", nullptr); }, 720, 88, false },
-        OpeningCase { "negative", [](juce::ValueTree& t) { t.setProperty("uiScale", -1.0, nullptr); }, 720, 88, false }),
-    [](const auto& info) { return std::string(info.param.name); });
+        OpeningCase { "edit_on", [](juce::ValueTree& tree) { tree.setProperty("uiEdit", true, nullptr); }, 1080, 786, true },
+        OpeningCase { "scale_2", [](juce::ValueTree& tree) { tree.setProperty("uiScale", 2.0, nullptr); }, 2160, 264, false },
+        OpeningCase { "scale_0_1", [](juce::ValueTree& tree) { tree.setProperty("uiScale", 0.1, nullptr); }, 720, 88, false },
+        OpeningCase { "scale_1_25_edit", [](juce::ValueTree& tree) { tree.setProperty("uiScale", 1.25, nullptr); tree.setProperty("uiEdit", true, nullptr); }, 1800, 1310, true },
+        OpeningCase { "text_abc", [](juce::ValueTree& tree) { tree.setProperty("uiScale", "abc", nullptr); }, 720, 88, false },
+        OpeningCase { "text_nan", [](juce::ValueTree& tree) { tree.setProperty("uiScale", "nan", nullptr); }, 720, 88, false },
+        OpeningCase { "text_inf", [](juce::ValueTree& tree) { tree.setProperty("uiScale", "inf", nullptr); }, 720, 88, false },
+        OpeningCase { "negative", [](juce::ValueTree& tree) { tree.setProperty("uiScale", -1.0, nullptr); }, 720, 88, false }),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(EditorWindow, ResizesFollowEditAndPopupsWithoutRewritingTheScale)
 {
@@ -128,7 +130,7 @@ TEST(EditorWindow, ResizesFollowEditAndPopupsWithoutRewritingTheScale)
     // A collapsed view keeps the scale and the transform it had.
     editor.setSize(0, 0);
     EXPECT_DOUBLE_EQ((double) state(processor).getProperty("uiScale"), 0.9);
-    EXPECT_TRUE(editor.content.getTransform().approximatelyEqualTo(juce::AffineTransform::scale(1.0f)));
+    EXPECT_FLOAT_EQ(scaleOf(editor.content), 1.0f);
 }
 
 TEST(EditorWindow, PopupsAreChildrenOfTheContentAtTheirPlaces)

@@ -1,3 +1,4 @@
+#include "FactoryDisplayNames.h"
 #include "frontpanel/FrontPanel.h"
 
 #include "../plugin/TestFolders.h"
