@@ -1,4 +1,4 @@
-#include "EditPanel.h"
+#include "editor/editpanel/EditPanel.h"
 
 EditPanel::EditPanel(QUORINZQVQ5Plugin& p) : processor(p) {}
 

@@ -1,8 +1,8 @@
-#include "FrontPanel.h"
+#include "editor/frontpanel/FrontPanel.h"
 
-#include "LcdText.h"
-#include "MeterBallistics.h"
-#include "PresetSlots.h"
+#include "editor/frontpanel/LcdText.h"
+#include "editor/frontpanel/MeterBallistics.h"
+#include "editor/frontpanel/PresetSlots.h"
 
 namespace
 {
@@ -109,10 +109,11 @@ std::unique_ptr<juce::ParameterAttachment> FrontPanel::attachDisplay(const juce:
     return std::make_unique<juce::ParameterAttachment>(*parameter, [this](float) { updatePresetDisplay(); });
 }
 
+// From the parameter itself: its attachments hear of a change before the tree's own value moves.
 int FrontPanel::plainInt(const juce::String& id) const
 {
-    const auto* value = parameters.getRawParameterValue(id);
-    return value != nullptr ? juce::roundToInt(value->load()) : 0;
+    const auto* parameter = parameters.getParameter(id);
+    return parameter != nullptr ? juce::roundToInt(parameter->convertFrom0to1(parameter->getValue())) : 0;
 }
 
 void FrontPanel::resized()

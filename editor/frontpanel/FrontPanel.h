@@ -1,7 +1,8 @@
 #pragma once
 
 #include "PluginProcessor.h"
-#include "kit/Widgets.h"
+#include "editor/kit/KeyButton.h"
+#include "editor/kit/KnobSlider.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 

@@ -1,8 +1,9 @@
-#include "FrontPanel.h"
+#include "editor/frontpanel/FrontPanel.h"
 
-#include "LcdText.h"
-#include "look/LookAndFeel.h"
-#include "skin/Skin.h"
+#include "editor/frontpanel/LcdText.h"
+#include "editor/look/Drawing.h"
+#include "editor/look/SkinFonts.h"
+#include "editor/skin/SkinRegistry.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "LcdText.h"
+#include "editor/frontpanel/LcdText.h"
 
 // Each FACTORY preset's two name rows as the unit shows them: centred, with a few set by hand.
 const std::array<const char*, 200> frontPanelLcdLines {

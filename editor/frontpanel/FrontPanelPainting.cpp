@@ -1,7 +1,9 @@
-#include "FrontPanel.h"
+#include "editor/frontpanel/FrontPanel.h"
 
-#include "look/LookAndFeel.h"
-#include "skin/Skin.h"
+#include "editor/look/Drawing.h"
+#include "editor/look/Painted.h"
+#include "editor/look/SkinFonts.h"
+#include "editor/skin/SkinRegistry.h"
 
 namespace
 {

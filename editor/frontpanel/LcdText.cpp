@@ -1,4 +1,4 @@
-#include "LcdText.h"
+#include "editor/frontpanel/LcdText.h"
 
 #include "FactoryDisplayNames.h"
 

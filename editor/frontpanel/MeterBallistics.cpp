@@ -1,4 +1,4 @@
-#include "MeterBallistics.h"
+#include "editor/frontpanel/MeterBallistics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "PresetSlots.h"
+#include "editor/frontpanel/PresetSlots.h"
 
 #include <algorithm>
 #include <numeric>

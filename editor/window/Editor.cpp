@@ -1,8 +1,8 @@
-#include "Editor.h"
+#include "editor/window/Editor.h"
 
-#include "EditorSize.h"
+#include "editor/window/EditorSize.h"
 #include "BarConfig.h"
-#include "skin/Skin.h"
+#include "editor/skin/SkinRegistry.h"
 
 QUORINZQVQ5Editor::QUORINZQVQ5Editor(QUORINZQVQ5Plugin& p)
     : juce::AudioProcessorEditor(p), processor(p), presetBar(makeBarConfig(), p.presetManager.get())

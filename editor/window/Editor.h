@@ -1,9 +1,9 @@
 #pragma once
 
 #include "PluginProcessor.h"
-#include "editpanel/EditPanel.h"
-#include "frontpanel/FrontPanel.h"
-#include "look/LookAndFeel.h"
+#include "editor/editpanel/EditPanel.h"
+#include "editor/frontpanel/FrontPanel.h"
+#include "editor/look/LookAndFeel.h"
 #include "PresetBar.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>

@@ -1,4 +1,4 @@
-#include "EditorSize.h"
+#include "editor/window/EditorSize.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "window/Editor.h"
+#include "editor/window/Editor.h"
 
 #include <gtest/gtest.h>
 

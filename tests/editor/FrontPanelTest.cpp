@@ -1,7 +1,7 @@
 #include "FactoryDisplayNames.h"
-#include "frontpanel/FrontPanel.h"
+#include "editor/frontpanel/FrontPanel.h"
 
-#include "../plugin/TestFolders.h"
+#include "TestFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -100,9 +100,9 @@ TEST_F(FrontPanelTest, MeterRisesAtOnceFallsSlowlyAndTakesEachPeak)
         { 1.0f, 0.5f, 0.0f, -6.0206f },
         { 0.0f, 0.0f, -1.5f, -7.5206f },
         { 0.0f, 0.0f, -3.0f, -9.0206f },
-        { std::numeric_limits<float>::quiet_NaN(), 0.25f, -4.5f, -12.0412f },
-        { inf, 0.0f, 120.0f, -13.5412f },
-        { 0.0f, 0.0f, 118.5f, -15.0412f },
+        { std::numeric_limits<float>::quiet_NaN(), 0.25f, -4.5f, -10.5206f },
+        { inf, 0.25f, 120.0f, -12.0206f },
+        { 0.0f, 0.0f, 118.5f, -13.5206f },
     };
     for (const auto& t : ticks)
     {

@@ -1,4 +1,4 @@
-#include "frontpanel/MeterBallistics.h"
+#include "editor/frontpanel/MeterBallistics.h"
 
 #include <gtest/gtest.h>
 

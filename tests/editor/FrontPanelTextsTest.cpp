@@ -1,4 +1,4 @@
-#include "frontpanel/LcdText.h"
+#include "editor/frontpanel/LcdText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/EditorSize.h"
+#include "editor/window/EditorSize.h"
 
 #include <gtest/gtest.h>
 
