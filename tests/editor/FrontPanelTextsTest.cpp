@@ -26,7 +26,7 @@ TEST(FrontPanelLcdLines, EveryRowIsTwentyThreeCharactersCentredUnlessSetByHand)
         const juce::String row(frontPanelLcdLines[i]);
         const int preset = (int) i / 2 + 1;
         const int line = (int) i % 2 + 2;
-        SCOPED_TRACE("P" + std::to_string(preset) + " line " + std::to_string(line));
+        SCOPED_TRACE(("P" + juce::String(preset) + " line " + juce::String(line)).toStdString());
         ASSERT_EQ(row.length(), 23);
         const auto text = row.trim();
         if (text.isEmpty())
