@@ -1,11 +1,11 @@
 #include "editor/window/Editor.h"
 
 #include "editor/window/EditorSize.h"
-#include "BarConfig.h"
+#include "presetbar/BarConfig.h"
 #include "editor/skin/SkinRegistry.h"
 
 QUORINZQVQ5Editor::QUORINZQVQ5Editor(QUORINZQVQ5Plugin& p)
-    : juce::AudioProcessorEditor(p), processor(p), presetBar(makeBarConfig(), p.presetManager.get())
+    : juce::AudioProcessorEditor(p), processor(p), presetBar(quorin::bar::makeBarConfig(), p.presetManager.get())
 {
     q5ui::loadSkinAssets();
     setLookAndFeel(&lookAndFeel);

@@ -4,7 +4,7 @@
 #include "editor/editpanel/EditPanel.h"
 #include "editor/frontpanel/FrontPanel.h"
 #include "editor/look/LookAndFeel.h"
-#include "PresetBar.h"
+#include "presetbar/PresetBar.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
