@@ -1,6 +1,6 @@
-#include "AboutPanel.h"
+#include "presetbar/AboutPanel.h"
 
-#include "Launcher.h"
+#include "presetbar/Launcher.h"
 
 namespace quorin::bar
 {
@@ -22,7 +22,7 @@ juce::String AboutPanel::lastCheckText(juce::Time now) const
 {
     if (! update->state.check)
         return "Off: no online checks.";
-    if (update->currentBuild() <= 0)
+    if (update->currentBuild <= 0)
         return "Not checked: this is a local build.";
     if (update->state.okAt <= 0)
         return "Last check: never";

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BarConfig.h"
-#include "BarWidgets.h"
 #include "PresetManager.h"
-#include "UpdateCheck.h"
+#include "presetbar/BarConfig.h"
+#include "presetbar/BarFonts.h"
+#include "presetbar/UpdateCheck.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

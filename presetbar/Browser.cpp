@@ -1,6 +1,6 @@
-#include "Browser.h"
+#include "presetbar/Browser.h"
 
-#include "Launcher.h"
+#include "presetbar/Launcher.h"
 
 namespace quorin::bar
 {

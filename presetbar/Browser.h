@@ -1,8 +1,9 @@
 #pragma once
 
-#include "BarWidgets.h"
-#include "PresetList.h"
 #include "PresetManager.h"
+#include "presetbar/BarButton.h"
+#include "presetbar/Field.h"
+#include "presetbar/PresetList.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,6 +1,6 @@
-#include "PresetBar.h"
+#include "presetbar/PresetBar.h"
 
-#include "Launcher.h"
+#include "presetbar/Launcher.h"
 
 namespace quorin
 {
@@ -18,18 +18,6 @@ juce::Path settingsIcon()
     auto p = bar::iconFromSvgPath("M8 1.5v2M8 12.5v2M1.5 8h2M12.5 8h2M3.4 3.4l1.4 1.4M11.2 11.2l1.4 1.4M3.4 12.6l1.4-1.4M11.2 4.8l1.4-1.4");
     p.addEllipse(5.8f, 5.8f, 4.4f, 4.4f);
     return p;
-}
-
-// The word the download service knows this build's platform by.
-constexpr const char* platformWord()
-{
-#if JUCE_WINDOWS
-    return "win";
-#elif JUCE_MAC
-    return "mac";
-#else
-    return "linux";
-#endif
 }
 } // namespace
 
@@ -173,13 +161,13 @@ void PresetBar::refresh()
 
     const auto& s = updateCheck.state;
     const int build = config.buildNumber;
-    const bool show = s.check && build > 0 && s.latest > build && s.latest > s.ignored;
     if (updatePill.latestBuild != s.latest || updatePill.currentBuild != build)
     {
         updatePill.latestBuild = s.latest;
         updatePill.currentBuild = build;
         updatePill.repaint();
     }
+    const bool show = bar::updatePillShown(s, build);
     if (show != updatePill.isVisible())
     {
         updatePill.setVisible(show);
@@ -285,10 +273,7 @@ void PresetBar::hidePopups()
 
 juce::String PresetBar::downloadLink() const
 {
-    const auto& link = config.downloadLink;
-    if (link.isEmpty())
-        return {};
-    return link + (link.containsChar('?') ? "&os=" : "?os=") + platformWord();
+    return bar::downloadLinkFor(bar::downloadLinkSetting());
 }
 
 void PresetBar::resized()

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "AboutPanel.h"
-#include "BarConfig.h"
-#include "BarWidgets.h"
-#include "Browser.h"
 #include "PresetManager.h"
-#include "SaveDialog.h"
-#include "UpdateCheck.h"
-#include "UpdatePill.h"
+#include "presetbar/AboutPanel.h"
+#include "presetbar/BarButton.h"
+#include "presetbar/BarConfig.h"
+#include "presetbar/BarFonts.h"
+#include "presetbar/Browser.h"
+#include "presetbar/Dismiss.h"
+#include "presetbar/Lcd.h"
+#include "presetbar/SaveDialog.h"
+#include "presetbar/UpdateCheck.h"
+#include "presetbar/UpdatePill.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,4 +1,4 @@
-#include "PresetList.h"
+#include "presetbar/PresetList.h"
 
 namespace quorin::bar
 {

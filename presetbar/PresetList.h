@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BarWidgets.h"
 #include "PresetManager.h"
+#include "presetbar/BarFonts.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

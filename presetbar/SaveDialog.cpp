@@ -1,4 +1,4 @@
-#include "SaveDialog.h"
+#include "presetbar/SaveDialog.h"
 
 namespace quorin::bar
 {

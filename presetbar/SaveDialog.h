@@ -1,7 +1,8 @@
 #pragma once
 
-#include "BarWidgets.h"
 #include "PresetManager.h"
+#include "presetbar/BarButton.h"
+#include "presetbar/Field.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,7 +1,7 @@
 #include "BarTestSupport.h"
-#include "Browser.h"
 #include "LibraryFixture.h"
-#include "TestLauncher.h"
+#include "RecordingLauncher.h"
+#include "presetbar/Browser.h"
 
 using quorin::bar::Browser;
 
@@ -278,8 +278,7 @@ TEST_F(BrowserTest, OpenUserFolderCreatesItAndGoesThroughTheLauncher)
     browser->openFolderButton.triggerClick();
     deliverMessages();
     EXPECT_TRUE(folder.isDirectory());
-    EXPECT_EQ(launcher.folders, juce::StringArray({ folder.getFullPathName() }));
-    EXPECT_TRUE(launcher.links.isEmpty());
+    EXPECT_EQ(launcher.launched, juce::StringArray({ folder.getFullPathName() }));
 }
 
 TEST_F(BrowserTest, LayoutPlacesTheFieldTheListAndTheFooter)

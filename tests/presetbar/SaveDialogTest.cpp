@@ -1,6 +1,6 @@
 #include "BarTestSupport.h"
 #include "LibraryFixture.h"
-#include "SaveDialog.h"
+#include "presetbar/SaveDialog.h"
 
 using quorin::bar::SaveDialog;
 
