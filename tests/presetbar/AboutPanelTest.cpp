@@ -123,7 +123,7 @@ TEST_F(AboutPanelTest, LinksOpenThroughTheLauncherAndKeepThePanel)
     const RecordingLauncher launcher;
     clickAt(*panel, 20, 75);
     clickAt(*panel, 250, 75);
-    EXPECT_EQ(launcher.launched, juce::StringArray({ settings.productLink, settings.manualLink }));
+    EXPECT_EQ(launcher.launched, juce::StringArray(settings.productLink, settings.manualLink));
     clickAt(*panel, 100, 225);
     EXPECT_EQ(toggles, 1);
     EXPECT_EQ(closes, 0);

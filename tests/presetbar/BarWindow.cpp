@@ -5,6 +5,7 @@
 #include "BarHost.h"
 #include "BarSettings.h"
 #include "PresetManager.h"
+#include "presetbar/Launcher.h"
 
 #include <iostream>
 
@@ -60,7 +61,7 @@ int main(int argc, char** argv)
         return 2;
     }
     juce::ScopedJuceInitialiser_GUI gui;
-    const juce::File work(juce::String(juce::CharPointer_UTF8(argv[1])));
+    const juce::File work { juce::String(juce::CharPointer_UTF8(argv[1])) };
     // Nothing is ever opened outside: the links and the folder are only reported.
     quorin::bar::launcher() = [](const juce::String& target) { say("launch " + target); };
 

@@ -417,7 +417,8 @@ TEST_F(PresetBarTest, PillFollowsTheSharedStateFile)
     b.showPopup(b.aboutPanel);
     clickAt(b.updatePill, 10, 15);
     EXPECT_FALSE(anyPopupShown());
-    EXPECT_EQ(launcher.launched, juce::StringArray(b.downloadLink().isEmpty() ? juce::StringArray() : juce::StringArray(b.downloadLink())));
+    const auto link = b.downloadLink();
+    EXPECT_EQ(launcher.launched, link.isEmpty() ? juce::StringArray() : juce::StringArray(link));
 
     // Switched off in the about panel: the pill goes at once; the file says so.
     b.showPopup(b.aboutPanel);
