@@ -5,6 +5,7 @@
 #include "BarHost.h"
 #include "BarSettings.h"
 #include "PresetManager.h"
+#include "XErrors.h"
 #include "presetbar/Launcher.h"
 
 #include <iostream>
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: q5_bar_window <work folder>" << std::endl;
         return 2;
     }
+    ignoreXErrors();
     juce::ScopedJuceInitialiser_GUI gui;
     const juce::File work { juce::String(juce::CharPointer_UTF8(argv[1])) };
     // Nothing is ever opened outside: the links and the folder are only reported.

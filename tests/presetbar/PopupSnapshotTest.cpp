@@ -3,6 +3,7 @@
 #include "BarTestSupport.h"
 #include "LibraryFixture.h"
 #include "Snapshot.h"
+#include "XErrors.h"
 
 namespace
 {
@@ -16,7 +17,11 @@ protected:
     std::unique_ptr<PresetManager> m = makeManager();
     std::unique_ptr<BarHost> host;
 
-    void SetUp() override { host = std::make_unique<BarHost>(testBarConfig(stateFile), m.get()); }
+    void SetUp() override
+    {
+        m->select(0); // as the processor does
+        host = std::make_unique<BarHost>(testBarConfig(stateFile), m.get());
+    }
 
     quorin::PresetBar& bar() { return host->bar; }
     int o() { return bar().buttonRowOffset; }
@@ -64,7 +69,7 @@ protected:
 
 TEST_F(PopupSnapshotTest, BarAlone)
 {
-    const auto shot = snapshot(bar(), 1.0f, "bar");
+    const auto shot = snapshot(bar(), 1.0f, "presetbar-alone");
     // Top edge: white at alpha 13 over the gradient's start; bottom edge black.
     EXPECT_TRUE(colourNear(shot.at(720, 0), 0xff232326, 3));
     EXPECT_TRUE(colourNear(shot.at(720, 47), 0xff000000, 1));
@@ -74,7 +79,7 @@ TEST_F(PopupSnapshotTest, BarAlone)
     EXPECT_GT(countNear(shot, { 12, 14, 12, 20 }, 0xffdedbd4, 8), 20); // the logo
     EXPECT_GT(countNear(shot, { 40, 14, o() + 50, 20 }, 0xffdedbd4, 40), 20); // the short name
     // The display's screen, its badge in the accent and the SAVE button's fill.
-    EXPECT_TRUE(colourNear(shot.at((float) o() + 269 + 300, 4), 0xff0a0b0b, 2));
+    EXPECT_TRUE(colourNear(shot.at((float) o() + 269 + 300, 12), 0xff0a0b0b, 2));
     EXPECT_GT(countNear(shot, { o() + 269 + 10, 9 + 8, 30, 14 }, accent, 4), 50);
     EXPECT_TRUE(colourNear(shot.at((float) o() + 712 + 4, 24), 0xff1d1d20, 2));
     EXPECT_TRUE(colourNear(shot.at((float) o() + 712 + 41, 9), 0xff2c2c31, 8)); // its outline
@@ -82,10 +87,14 @@ TEST_F(PopupSnapshotTest, BarAlone)
 
 TEST_F(PopupSnapshotTest, BrowserOpen)
 {
-    const auto closed = snapshot(*host, 1.0f, "bar-host");
+    // On the desktop, as the editor is: the drop shadow follows only a showing browser.
+    ignoreXErrors();
+    host->setVisible(true);
+    host->addToDesktop(0);
+    const auto closed = snapshot(*host, 1.0f, "presetbar-host");
     bar().toggleBrowser();
     ASSERT_EQ(host->getHeight(), 403);
-    const auto shot = snapshot(*host, 1.0f, "bar-browser");
+    const auto shot = snapshot(*host, 1.0f, "presetbar-browser");
     const juce::Point<float> b((float) o() + 112, 44);
     EXPECT_TRUE(colourNear(shot.at(b.x + 380, b.y + 346), 0xff121214, 1)); // footer band
     EXPECT_TRUE(colourNear(shot.at(b.x + 250, b.y + 295), 0xff151517, 1)); // panel below the types
@@ -111,7 +120,7 @@ TEST_F(PopupSnapshotTest, SaveDialogAsksBeforeOverwriting)
     auto& dialog = bar().saveDialog;
     dialog.commit();
     ASSERT_TRUE(dialog.confirmPending);
-    const auto shot = snapshot(*host, 1.0f, "bar-save-exists");
+    const auto shot = snapshot(*host, 1.0f, "presetbar-save-exists");
     const auto d = dialog.getPosition();
     const auto message = dialog.messageBounds() + d;
     EXPECT_GT(countNear(shot, message, 0xfff2c14e), 20);                         // the question in amber
@@ -122,14 +131,14 @@ TEST_F(PopupSnapshotTest, SaveDialogAsksBeforeOverwriting)
 
     dialog.nameField.insertTextAtCaret("x");
     deliverMessages();
-    const auto edited = snapshot(*host, 1.0f, "bar-save-edited");
+    const auto edited = snapshot(*host, 1.0f, "presetbar-save-edited");
     EXPECT_EQ(countNear(edited, message, 0xfff2c14e), 0);
 }
 
 TEST_F(PopupSnapshotTest, AboutPanel)
 {
     bar().showPopup(bar().aboutPanel);
-    const auto shot = snapshot(*host, 1.0f, "bar-about");
+    const auto shot = snapshot(*host, 1.0f, "presetbar-about");
     const auto fonts = quorin::bar::sharedBarFonts();
     const auto p = bar().aboutPanel.getPosition();
     const auto mono = [&](float size) { return quorin::bar::barFont(fonts->plexMonoRegular, size, 0.0f); };
@@ -144,7 +153,7 @@ TEST_F(PopupSnapshotTest, AboutPanel)
     EXPECT_TRUE(colourNear(shot.at(x0 + 23, (float) p.y + 227), 0xff151517, 2));
 
     bar().aboutPanel.onDailyCheckToggled();
-    const auto off = snapshot(*host, 1.0f, "bar-about-off");
+    const auto off = snapshot(*host, 1.0f, "presetbar-about-off");
     EXPECT_TRUE(colourNear(off.at(x0 + 26, (float) p.y + 227), 0xff2c2c31, 2));
     EXPECT_TRUE(colourNear(off.at(x0 + 9, (float) p.y + 227), 0xff8e8b86, 2));
     EXPECT_TRUE(showsText(off, p, { 14, 238, 272, 14 }, "Off: no online checks.", mono(10), 0xff8e8b86, 0xff151517));
@@ -156,7 +165,7 @@ TEST_F(PopupSnapshotTest, BarWithThePill)
     for (int i = 0; i < 10; ++i)
         bar().refresh();
     ASSERT_TRUE(bar().updatePill.isVisible());
-    const auto shot = snapshot(bar(), 1.0f, "bar-pill");
+    const auto shot = snapshot(bar(), 1.0f, "presetbar-pill");
     const auto pill = bar().updatePill.getBounds();
     EXPECT_EQ(pill.getRight(), 1440 - 50);
     // Its tint: the fill with a tenth of the accent over it, between label and cross.

@@ -23,6 +23,7 @@ protected:
         auto source = withHooks(builtIns());
         source.appendState = [this](juce::XmlElement& e) { e.setAttribute("romTail", juce::String(values[0])); };
         m = makeManager(std::move(source));
+        m->select(0); // as the processor does
     }
 
     quorin::PresetBar& bar() { return host->bar; }
@@ -286,13 +287,18 @@ TEST_F(PresetBarTest, PopupsReportTheirBottomAndTheLayerCatchesPresses)
     EXPECT_EQ(host->reports, std::vector<int>({ 302, 0 }));
     EXPECT_EQ(host->getHeight(), 176);
 
-    // The settings button opens the panel; with any popup shown it only closes that one.
+    // The settings button opens the panel and closes it again.
     click(b.settingsButton);
     EXPECT_TRUE(b.aboutPanel.isVisible());
     click(b.settingsButton);
     EXPECT_FALSE(anyPopupShown());
+
+    // With a popup shown, a press on any button of the bar meets the layer, which only closes it.
     b.toggleBrowser();
-    click(b.settingsButton);
+    host->setVisible(true);
+    for (auto* button : std::initializer_list<juce::Component*> { &b.settingsButton, &b.presetsButton, &b.saveButton, &b.lcd })
+        EXPECT_EQ(host->getComponentAt(button->getBounds().getCentre()), &b.dismiss);
+    b.dismiss.mouseDown(mouseAt(b.dismiss, 1413, 24));
     EXPECT_FALSE(anyPopupShown());
     EXPECT_EQ(host->reports, std::vector<int>({ 302, 0, 302, 0, 395, 0 }));
 
