@@ -279,3 +279,19 @@ TEST(LookAndFeelRelease, OnlyTheCurrentDefaultIsReleased)
     EXPECT_NE(&juce::LookAndFeel::getDefaultLookAndFeel(), &first);
     EXPECT_EQ(dynamic_cast<q5ui::LookAndFeel*>(&juce::LookAndFeel::getDefaultLookAndFeel()), nullptr);
 }
+
+TEST_F(LookTest, ATransparentKeyLightsItsTextUnderTheMouse)
+{
+    const juce::Rectangle<float> text { 14, 12, 48, 22 };
+    const auto textBrightness = [&](juce::Button::ButtonState state, const char* name) {
+        KeyOnBackdrop view;
+        view.key.transparent = true;
+        view.key.textColour = juce::Colour(0xff505050);
+        view.key.setState(state);
+        return maxBrightness(snapshot(view, 2.0f, name), text);
+    };
+    const float rest = textBrightness(juce::Button::buttonNormal, "key_transparent_text");
+    EXPECT_LT(rest, 110.0f); // its own dim colour (the backdrop is brighter than the text here)
+    EXPECT_GT(textBrightness(juce::Button::buttonOver, "key_transparent_text_over"), 200.0f);
+    EXPECT_GT(textBrightness(juce::Button::buttonDown, "key_transparent_text_down"), 200.0f);
+}
