@@ -209,8 +209,8 @@ void PresetBar::saveCurrent()
         return;
     }
 
-    // Overwrite without asking only the current preset's own file; a name that maps to another
-    // file, and any failure, go to the dialog, which asks or shows the error.
+    // Overwrite without asking only the current preset's own file. A name that maps to another
+    // existing file opens the dialog with the overwrite question; a failure opens it with the error.
     const auto target = presets->userPresetFile(presets->currentName);
     const bool ownFile = target != juce::File() && target == juce::File(presets->entries[(size_t) current].file);
     juce::String error;
@@ -220,11 +220,13 @@ void PresetBar::saveCurrent()
         return;
     }
     openSaveDialog();
-    if (error.isNotEmpty())
+    if (error.isEmpty())
     {
-        saveDialog.message = error;
-        saveDialog.repaint();
+        saveDialog.commit();
+        return;
     }
+    saveDialog.message = error;
+    saveDialog.repaint();
 }
 
 void PresetBar::toggleBrowser()

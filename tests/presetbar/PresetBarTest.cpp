@@ -214,20 +214,25 @@ TEST_F(PresetBarTest, SaveOnAUserPresetOverwritesOnlyItsOwnFile)
     EXPECT_EQ(juce::File(m->entries[(size_t) m->currentIndex].file), padFile);
 
     // "Pad old" is named "Pad", which maps to another existing file: that file stays as it is and
-    // the dialog asks.
+    // the dialog opens with the question; only its Save overwrites "Pad".
     const auto padNow = readBytes(padFile);
     const auto oldBytes = readBytes(oldFile);
     ASSERT_TRUE(m->load(indexOfFile(oldFile)));
+    values[0] = 0.25f;
     click(b.saveButton);
     EXPECT_TRUE(b.saveDialog.isVisible());
     EXPECT_EQ(readBytes(padFile), padNow);
     EXPECT_EQ(readBytes(oldFile), oldBytes);
     EXPECT_EQ(b.saveDialog.nameField.getText(), "Pad");
     EXPECT_EQ(b.saveDialog.chosenCategory, "Room");
-    EXPECT_EQ(b.saveDialog.message, "");
-    b.saveDialog.commit();
     EXPECT_EQ(b.saveDialog.message, "\"Pad\" exists. Save again to overwrite.");
-    EXPECT_EQ(readBytes(padFile), padNow);
+    EXPECT_TRUE(b.saveDialog.confirmPending);
+    EXPECT_EQ(b.saveDialog.saveButton.text, "OVERWRITE");
+    EXPECT_EQ(host->reports.back(), 44 + 264);
+    b.saveDialog.commit();
+    EXPECT_FALSE(b.saveDialog.isVisible());
+    EXPECT_TRUE(readBytes(padFile).contains("romTail=\"0.25\""));
+    EXPECT_EQ(readBytes(oldFile), oldBytes);
 
     // "Lead renamed" maps to no file yet: a second file is written and the first remains.
     b.hidePopups();
@@ -384,6 +389,12 @@ TEST_F(PresetBarTest, RefreshFollowsTheLibrary)
     values[2] = 0.9f;
     b.refresh();
     EXPECT_TRUE(b.lcd.modified);
+
+    // Ten times a second without being asked.
+    ASSERT_TRUE(m->load(5));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(250);
+    EXPECT_EQ(b.lcd.name, m->entries[5].name);
+    EXPECT_FALSE(b.lcd.modified);
     m->resetToInit();
     b.hidePopups(); // refreshes even with nothing to hide
     EXPECT_EQ(b.lcd.name, "Init");
