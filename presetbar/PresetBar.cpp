@@ -39,10 +39,9 @@ PresetBar::PresetBar(bar::Config c, PresetManager* p)
       updatePill(*fonts),
       shadow(juce::DropShadow(juce::Colours::black.withAlpha((juce::uint8) 0xcc), 60, { 0, 24 }))
 {
-    {
-        const float nameW = bar::barFont(fonts->archivoExtraBold, 13.0f, 0.05f).getStringWidthFloat(config.shortName);
-        buttonRowOffset = juce::jmax(0, juce::roundToInt(logoWidth() + 12.0f + 8.0f + nameW + 14.0f) - 98);
-    }
+    // The button row starts 98 pixels in, or further when logo and name need more.
+    const float nameW = bar::barFont(fonts->archivoExtraBold, 13.0f, 0.05f).getStringWidthFloat(config.shortName);
+    buttonRowOffset = juce::jmax(0, juce::roundToInt(logoWidth() + 12.0f + 8.0f + nameW + 14.0f) - 98);
 
     for (auto* child : std::initializer_list<juce::Component*> { &presetsButton, &prevButton, &lcd, &nextButton, &saveButton, &initButton, &settingsButton })
         addAndMakeVisible(*child);
