@@ -160,18 +160,21 @@ void PresetBar::refresh()
 
     const auto& s = updateCheck.state;
     const int build = config.buildNumber;
+    bool relayout = false;
     if (updatePill.latestBuild != s.latest || updatePill.currentBuild != build)
     {
         updatePill.latestBuild = s.latest;
         updatePill.currentBuild = build;
         updatePill.repaint();
+        relayout = true; // the pill is as wide as its label
     }
-    const bool show = bar::updatePillShown(s, build);
-    if (show != updatePill.isVisible())
+    if (const bool show = bar::updatePillShown(s, build); show != updatePill.isVisible())
     {
         updatePill.setVisible(show);
-        resized();
+        relayout = true;
     }
+    if (relayout)
+        resized();
 }
 
 void PresetBar::stepPreset(int delta)

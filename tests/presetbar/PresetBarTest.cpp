@@ -429,6 +429,13 @@ TEST_F(PresetBarTest, PillFollowsTheSharedStateFile)
     EXPECT_TRUE(b.updatePill.isVisible());
     EXPECT_EQ(b.updatePill.latestBuild, 8);
 
+    // A longer number while shown: the pill widens with its label, its right edge stays.
+    UpdateCheck::writeState({ true, 7, 10000, 1, 0 }, stateFile);
+    refreshTimes(10);
+    const int wide = juce::roundToInt(quorin::bar::barFont(fonts->archivoSemiBold, 11.0f, 0.06f).getStringWidthFloat("BUILD 10000") + 72.0f);
+    ASSERT_GT(wide, p);
+    EXPECT_EQ(b.updatePill.getBounds(), juce::Rectangle<int>(1440 - 50 - wide, 9, wide, 30));
+
     // The download part hides the popups and, with no download link in this build, opens nothing.
     const RecordingLauncher launcher;
     b.showPopup(b.aboutPanel);
