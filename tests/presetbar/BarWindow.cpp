@@ -1,6 +1,7 @@
 // The preset bar in a real window, for a driver that clicks and types on it (BarWindowRun.sh).
 // It reports on stdout what a person would see change: the browser shown or hidden, the search
-// text with the number of rows listed, and every popup bottom the bar reports.
+// text with the number of rows listed, the preset on the display, and every popup bottom the bar
+// reports.
 //   q5_bar_window <work folder>
 #include "BarHost.h"
 #include "BarSettings.h"
@@ -38,6 +39,11 @@ public:
             rowCount = rows;
             say("search " + text + " rows " + juce::String(rows));
         }
+        if (const auto& name = host.bar.lcd.name; name != shownName)
+        {
+            shownName = name;
+            say("display " + name);
+        }
         if (juce::Time::getMillisecondCounter() > deadline)
         {
             say("timeout");
@@ -49,6 +55,7 @@ private:
     BarHost& host;
     bool browserShown = false;
     juce::String searchText { "-" };
+    juce::String shownName { "-" };
     int rowCount = -1;
     const juce::uint32 deadline = juce::Time::getMillisecondCounter() + 60000;
 };
@@ -70,7 +77,9 @@ int main(int argc, char** argv)
     static const PresetTables tables;
     auto config = makePresetStoreConfig();
     config.userFolder = work.getChildFile("Presets");
-    PresetManager presets(config, makeFactoryPresetSource(tables));
+    auto source = makeFactoryPresetSource(tables);
+    source.applyBuiltIn = [](int) { return true; }; // no processor here: every built-in preset applies
+    PresetManager presets(config, std::move(source));
     presets.select(0);
 
     BarHost host(testBarConfig(work.getChildFile("QUORIN/zqvq5.upd")), &presets);

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Drives the preset bar in a real window as a person would: a click on the preset display opens
-# the browser with the keyboard in its search field, typed text narrows the list, Escape closes.
+# the browser with the keyboard in its search field, typed text narrows the list, the down arrow
+# loads the next listed preset, Escape closes.
 # Run under a display (xvfb-run): BarWindowRun.sh <q5_bar_window> <work folder>
 set -eu
 tool=$1
@@ -13,10 +14,10 @@ log=$work/bar-window.log
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-# Waits up to ten seconds for a line of the tool's report.
+# Waits up to ten seconds for a line of the tool's report (or for that many such lines).
 expect() {
   i=0
-  while ! grep -q "$1" "$log"; do
+  while [ "$(grep -c "$1" "$log")" -lt "${2:-1}" ]; do
     i=$((i + 1))
     if [ $i -gt 100 ]; then
       echo "not seen: $1"
@@ -43,6 +44,14 @@ if [ "$rows" -lt 1 ] || [ "$rows" -ge 100 ]; then
   exit 1
 fi
 import -window root "$work/window-search.png"
+
+xdotool key Down
+expect '^display ' 2
+if ! grep '^display ' "$log" | tail -n 1 | grep -qi 'hall'; then
+  echo "the down arrow loaded a preset outside the list"
+  cat "$log"
+  exit 1
+fi
 
 xdotool key Escape
 expect '^browser hidden'
