@@ -1,0 +1,30 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace q5ui
+{
+// The editor's dark hardware look: JUCE's LookAndFeel_V4 with the kit's keys, toggles, knobs
+// and LCD fields, and the pop-up menus in the product's colours and face.
+class LookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    LookAndFeel();
+
+    void drawButtonBackground(juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour, bool highlighted,
+                              bool down) override;
+    void drawButtonText(juce::Graphics&, juce::TextButton&, bool highlighted, bool down) override;
+
+    void drawPopupMenuBackground(juce::Graphics&, int width, int height) override;
+    juce::Font getPopupMenuFont() override;
+
+    void drawLinearSlider(juce::Graphics&, int x, int y, int width, int height, float sliderPos, float minSliderPos,
+                          float maxSliderPos, juce::Slider::SliderStyle, juce::Slider&) override;
+    void drawRotarySlider(juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
+                          float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
+};
+
+// Makes JUCE's own look the process-wide default again, but only while lookAndFeel is still
+// the default: with two editors open, closing one must not strip the other's look.
+void releaseDefaultLookAndFeel(LookAndFeel& lookAndFeel);
+}
