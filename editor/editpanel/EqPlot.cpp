@@ -112,12 +112,13 @@ void EqPlot::paint(juce::Graphics& g)
     }
 
     juce::Path curve;
-    for (const auto& point : curvePoints(eq, a, b))
+    const auto points = curvePoints(eq, a, b);
+    for (std::size_t k = 0; k < points.size(); ++k)
     {
-        if (curve.isEmpty())
-            curve.startNewSubPath(point);
+        if (k == 0)
+            curve.startNewSubPath(points[k]);
         else
-            curve.lineTo(point);
+            curve.lineTo(points[k]);
     }
     if (!curve.isEmpty() && !g.getClipBounds().isEmpty())
     {

@@ -83,12 +83,12 @@ TEST_F(EditPanelFixture, ChoosingAUnitSavesAndRebuildsAtOnce)
 {
     set("pre_algo", 1);
     auto& p = makePanel();
-    auto* before = fx(1).controls[0];
+    juce::Component::SafePointer<juce::Component> before(fx(1).controls[0]);
     p.timeRow->buttons[3]->onClick();
     EXPECT_EQ(q5ui::timeUnitMode, 3);
     EXPECT_EQ(static_cast<int>(state().getProperty("uiTime")), 3);
     EXPECT_TRUE(state().hasProperty("uiLevel"));
-    EXPECT_NE(fx(1).controls[0], before);
+    EXPECT_EQ(before.getComponent(), nullptr);
 
     p.levelRow->buttons[1]->onClick();
     EXPECT_EQ(static_cast<int>(state().getProperty("uiLevel")), 1);
@@ -99,6 +99,7 @@ TEST_F(EditPanelFixture, OpenAllAndCloseAll)
 {
     set("pre_algo", 1);
     auto& p = makePanel();
+    p.openAllSections();
     p.viewport.setViewPosition(0, 40);
     p.openAllSections();
     EXPECT_EQ(state().getProperty("uiOpen").toString(), "in,pre,rev,revadv,post,out,preadv,postadv");
@@ -106,11 +107,11 @@ TEST_F(EditPanelFixture, OpenAllAndCloseAll)
     EXPECT_GT(p.content.getHeight(), 340);
 
     // CLOSE ALL lays out only: the bodies keep their controls.
-    auto* control = fx(1).controls[0];
+    juce::Component::SafePointer<juce::Component> control(fx(1).controls[0]);
     p.closeAllSections();
     EXPECT_EQ(state().getProperty("uiOpen").toString(), "");
     EXPECT_EQ(p.content.getHeight(), 340);
-    EXPECT_EQ(fx(1).controls[0], control);
+    EXPECT_EQ(fx(1).controls[0], control.getComponent());
     for (auto* s : p.sections)
         EXPECT_FALSE(s->body->isVisible());
 }
