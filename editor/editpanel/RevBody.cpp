@@ -1,5 +1,6 @@
 #include "editor/editpanel/RevBody.h"
 
+#include "editor/frontpanel/LcdText.h"
 #include "editor/kit/UnitModes.h"
 #include "ChoiceLists.h"
 #include "PluginProcessor.h"
@@ -7,7 +8,6 @@
 
 namespace
 {
-const char* const algorithmCodes[] { "OFF", "HLR", "RMR", "PLR", "ERF", "GTR", "M-S" };
 const char* const summaryNames[] { "Off", "Hall", "Room", "Plate", "Early reflections", "Gate reverb", "Mono-ST" };
 
 juce::String listEntry(const juce::StringArray& list, int index)
@@ -25,7 +25,7 @@ int RevBody::currentAlgorithm()
 
 juce::String RevBody::getShortCode()
 {
-    return algorithmCodes[juce::jlimit(0, 6, currentAlgorithm())];
+    return reverbAlgorithmCodes[static_cast<std::size_t>(juce::jlimit(0, 6, currentAlgorithm()))];
 }
 
 juce::String RevBody::compileStatusText()
