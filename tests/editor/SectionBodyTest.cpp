@@ -15,7 +15,7 @@ TEST_F(EditPanelFixture, HeaderClicksToggleOnlyInTheHeader)
         bool toggles;
     };
     for (const auto& c : { Case { 20, false, true }, Case { 20, true, false }, Case { 57, false, true }, Case { 58, false, false },
-                           Case { 60, false, false } })
+                           Case { 60, false, false }, Case { 1, false, true } })
     {
         const bool before = p.isSectionOpen("in");
         in.mouseUp(mouseRelease(in, { 400.0f, c.y }, c.dragged));
