@@ -216,6 +216,12 @@ void EditPanel::updateDisplayModes()
     displayClass = reverbTimeClass(juce::roundToInt(parameterValue(parameters, "rev_algorithm")));
 }
 
+juce::String EditPanel::presetLine()
+{
+    const int slot = juce::roundToInt(parameterValue(parameters, "presetIndex")) + 1;
+    return "P" + juce::String(slot) + juce::String(juce::CharPointer_UTF8(" \xc2\xb7 parameters"));
+}
+
 juce::String EditPanel::reverbTimeText(double index) const
 {
     return formatReverbTime(juce::roundToInt(index), displayClass);
@@ -294,9 +300,7 @@ void EditPanel::paint(juce::Graphics& g)
     g.drawText("EDIT", juce::Rectangle<float>(146.0f, 30.0f, 120.0f, 18.0f), left, false);
     g.setColour(dimInk);
     g.setFont(q5ui::uiFont(12.0f, false, 0.0f));
-    const int slot = juce::roundToInt(parameterValue(parameters, "presetIndex")) + 1;
-    g.drawText("P" + juce::String(slot) + juce::String(juce::CharPointer_UTF8(" \xc2\xb7 parameters")),
-               juce::Rectangle<float>(146.0f, 50.0f, 160.0f, 16.0f), left, false);
+    g.drawText(presetLine(), juce::Rectangle<float>(146.0f, 50.0f, 160.0f, 16.0f), left, false);
     g.setColour(ink);
     g.setFont(q5ui::uiFont(11.0f, true, 0.06f));
     g.drawText("UNITS", juce::Rectangle<float>(38.0f, 86.0f, 80.0f, 34.0f), left, false);

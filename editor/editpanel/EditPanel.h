@@ -44,6 +44,8 @@ public:
     void saveUiState();
     void updateDisplayModes();
     void rebuildAllBodies();
+    // The heading's second line: "P" + the FACTORY slot + " · parameters".
+    juce::String presetLine();
 
     // This editor's display class of "rev_algorithm" (0 Hall, 1 Room, 2 Plate, 3 other): the
     // reverb-time and size texts of this panel follow it, so two editors never mix their texts.

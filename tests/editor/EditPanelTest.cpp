@@ -249,5 +249,10 @@ TEST_F(EditPanelFixture, SubLabelsAndHeadingTexts)
     EXPECT_EQ(body(2).getShortCode(), "M-S");
     EXPECT_EQ(body(2).getStatusText(), "Mono in, two blocks in parallel (REV1 + REV2)");
     EXPECT_EQ(p.sections[1]->getTitle(), "Pre-effect");
+
+    const juce::String dot = juce::String::charToString(0x00b7);
+    EXPECT_EQ(p.presetLine(), "P1 " + dot + " parameters");
+    set("presetIndex", 99);
+    EXPECT_EQ(p.presetLine(), "P100 " + dot + " parameters");
 }
 } // namespace

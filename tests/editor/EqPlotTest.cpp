@@ -81,7 +81,7 @@ TEST_P(EqPlotAgainstEngine, DrawnCurveIsTheEngineResponse)
     const auto sections = plot.sections();
     ASSERT_EQ(sections.peaks.size(), c.type == 5 ? 2u : (c.type == 3 ? 1u : 0u));
 
-    const auto response = engineImpulseResponse(processor, c, 65536);
+    const auto response = engineImpulseResponse(processor, c, 16384);
     double worst = 0.0;
     for (int k = 0; k < eqPlotPoints; ++k)
     {
@@ -90,7 +90,7 @@ TEST_P(EqPlotAgainstEngine, DrawnCurveIsTheEngineResponse)
         worst = std::max(worst, std::abs(drawn - spectrumDb(response, f)));
     }
     EXPECT_LT(worst, 0.05) << c.name;
-    RecordProperty("worstDeviationDb", std::to_string(worst));
+    RecordProperty("worstDeviationDb", juce::String(worst, 9).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
