@@ -4,6 +4,9 @@
 
 #include "BinaryData.h"
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace q5ui
@@ -35,11 +38,8 @@ float lcdShadowDepth(float height) { return std::min(height * 0.35f, 18.0f); }
 
 int lcdShadowOutlines(float height)
 {
-    const float n = lcdShadowDepth(height);
-    int count = 0;
-    for (int l = 0; (float) l < n; ++l)
-        ++count;
-    return count;
+    // One outline for each whole l below n.
+    return (int) std::ceil(std::max(lcdShadowDepth(height), 0.0f));
 }
 
 void drawLcdBox(juce::Graphics& g, juce::Rectangle<float> area, float cornerSize, bool bezel)
@@ -61,7 +61,7 @@ void drawLcdBox(juce::Graphics& g, juce::Rectangle<float> area, float cornerSize
     g.fillRect(area);
 
     const float n = lcdShadowDepth(area.getHeight());
-    for (int l = 0; (float) l < n; ++l)
+    for (int l = 0; l < lcdShadowOutlines(area.getHeight()); ++l)
     {
         const float alpha = (1.0f - (float) l / n) * 0.03f;
         g.setColour(juce::Colour(0x00284600).withAlpha(alpha));

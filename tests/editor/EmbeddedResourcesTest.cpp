@@ -1,3 +1,4 @@
+#include "Snapshot.h"
 #include "editor/skin/EmbeddedResources.h"
 #include "editor/skin/SkinRegistry.h"
 
@@ -7,6 +8,7 @@
 #include FT_FREETYPE_H
 
 #include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 namespace
 {
@@ -158,5 +160,34 @@ TEST(EmbeddedResources, EveryFaceHoldsTheCharactersDrawnWithIt)
         for (auto c : missingCharacters(face.fileName, commonCharacters() + face.extra))
             missing << "U+" << juce::String::toHexString((int) c).paddedLeft('0', 4) << " ";
         EXPECT_TRUE(missing.isEmpty()) << missing;
+    }
+}
+
+TEST(EmbeddedResources, BothLogosAreOutlinesFillingTheirViewBoxes)
+{
+    const std::pair<const char*, juce::Rectangle<float>> logos[] = {
+        { "logoquorinchiavetta_svg", { 0.0f, 0.0f, 136.582f, 49.169f } },
+        { "QUORIN_glifo_svg", { 0.0f, 0.0f, 28.503f, 48.755f } },
+    };
+    for (const auto& [name, viewBox] : logos)
+    {
+        SCOPED_TRACE(name);
+        int size = 0;
+        const char* data = q5ui::getEmbeddedResource(name, size);
+        const auto xml = juce::XmlDocument::parse(juce::String::fromUTF8(data, size));
+        ASSERT_NE(xml, nullptr);
+        const auto drawable = juce::Drawable::createFromSVG(*xml);
+        ASSERT_NE(drawable, nullptr);
+        const auto bounds = drawable->getOutlineAsPath().getBounds();
+        EXPECT_NEAR(bounds.getX(), viewBox.getX(), 0.01f);
+        EXPECT_NEAR(bounds.getY(), viewBox.getY(), 0.01f);
+        EXPECT_NEAR(bounds.getRight(), viewBox.getRight(), 0.01f);
+        EXPECT_NEAR(bounds.getBottom(), viewBox.getBottom(), 0.01f);
+
+        Painter view(juce::roundToInt(viewBox.getWidth() * 2), juce::roundToInt(viewBox.getHeight() * 2), [&](juce::Graphics& g) {
+            g.fillAll(juce::Colour(0xff202020));
+            drawable->drawWithin(g, view.getLocalBounds().toFloat(), juce::RectanglePlacement::centred, 1.0f);
+        });
+        snapshot(view, 2.0f, juce::String("logo_") + name);
     }
 }

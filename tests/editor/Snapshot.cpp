@@ -44,3 +44,13 @@ float brightness(juce::Colour colour)
 {
     return 0.299f * colour.getRed() + 0.587f * colour.getGreen() + 0.114f * colour.getBlue();
 }
+
+float maxBrightness(const Snapshot& shot, juce::Rectangle<float> area)
+{
+    const auto pixels = (area * shot.scale).getSmallestIntegerContainer().getIntersection(shot.image.getBounds());
+    float most = 0.0f;
+    for (int y = pixels.getY(); y < pixels.getBottom(); ++y)
+        for (int x = pixels.getX(); x < pixels.getRight(); ++x)
+            most = std::max(most, brightness(shot.image.getPixelAt(x, y)));
+    return most;
+}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 // A component rendered as a person would see it, at a display scale, kept as a PNG under the
 // build folder (Q5_SNAPSHOT_DIR) so that the look can be checked by eye as well.
 struct Snapshot
@@ -32,3 +34,14 @@ struct Backdrop : juce::Component
     void paint(juce::Graphics& g) override { g.fillAll(juce::Colour(colour)); }
     juce::uint32 colour;
 };
+
+// A component that paints whatever it is given.
+struct Painter : juce::Component
+{
+    Painter(int w, int h, std::function<void(juce::Graphics&)> paintFunction) : draw(std::move(paintFunction)) { setSize(w, h); }
+    void paint(juce::Graphics& g) override { draw(g); }
+    std::function<void(juce::Graphics&)> draw;
+};
+
+// The brightest pixel of a design-unit rectangle of the snapshot.
+float maxBrightness(const Snapshot& shot, juce::Rectangle<float> area);
