@@ -38,20 +38,33 @@ static juce::String presetFileStem(const juce::String& trimmedName)
     return juce::File::createLegalFileName(visible);
 }
 
+juce::File PresetManager::userPresetFile(const juce::String& name) const
+{
+    const auto stem = presetFileStem(name.trim());
+    if (stem.removeCharacters(". \t").isEmpty())
+        return {};
+    // Joined by hand: File::getChildFile reads a leading "~" as someone's home folder.
+    return juce::File(config.userFolder.getFullPathName() + juce::File::getSeparatorString() + stem + config.extension);
+}
+
 bool PresetManager::saveUserPreset(const juce::String& name, const juce::String& category, bool overwrite, juce::String& error)
 {
+    // Such names would all share one hidden file.
+    const auto trimmed = name.trim();
+    const auto file = userPresetFile(trimmed);
+    if (file == juce::File())
+    {
+        error = "Type a name first.";
+        return false;
+    }
+
     const auto& folder = config.userFolder;
     if (folder.createDirectory().failed())
     {
         error = "Cannot create " + folder.getFullPathName();
         return false;
     }
-
-    const auto trimmed = name.trim();
-    const auto fileName = presetFileStem(trimmed) + config.extension;
-    // Joined by hand: File::getChildFile reads a leading "~" as someone's home folder.
-    const juce::File file(folder.getFullPathName() + juce::File::getSeparatorString() + fileName);
-    if (file.getParentDirectory() != folder || file.getFileName() != fileName)
+    if (file.getParentDirectory() != folder || file.getFileName() != presetFileStem(trimmed) + config.extension)
     {
         error = "Cannot write " + file.getFullPathName();
         return false;

@@ -46,6 +46,9 @@ public:
     // False when "favourites.txt" could not be written; the list then holds what the file holds.
     bool toggleFavourite(int index);
     bool saveUserPreset(const juce::String& name, const juce::String& category, bool overwrite, juce::String& error);
+    // The file a preset of that name is saved as; no file when the name gives no legal file name
+    // (blank, or nothing but dots and characters a file name cannot hold), which counts as blank.
+    juce::File userPresetFile(const juce::String& name) const;
 
     // Files above this size are neither listed nor loaded.
     static constexpr juce::int64 maxPresetFileBytes = 1 << 20;

@@ -83,7 +83,6 @@ const juce::String QUORINZQVQ5Plugin::getName() const { return "QUORIN ZQV-Q5"; 
 double QUORINZQVQ5Plugin::getTailLengthSeconds() const { return tailSeconds.load(std::memory_order_relaxed); }
 bool QUORINZQVQ5Plugin::acceptsMidi() const { return false; }
 bool QUORINZQVQ5Plugin::producesMidi() const { return false; }
-juce::AudioProcessorEditor* QUORINZQVQ5Plugin::createEditor() { return new juce::GenericAudioProcessorEditor(*this); }
 bool QUORINZQVQ5Plugin::hasEditor() const { return true; }
 int QUORINZQVQ5Plugin::getNumPrograms() { return 1; }
 int QUORINZQVQ5Plugin::getCurrentProgram() { return 0; }

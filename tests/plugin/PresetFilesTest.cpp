@@ -133,7 +133,7 @@ TEST_F(PresetFilesTest, HostileNamesStayInsideTheFolder)
         error = "untouched";
         const bool saved = m->saveUserPreset(name, "", true, error);
         if (! saved)
-            EXPECT_TRUE(error.startsWith("Cannot write " + folder.getFullPathName())) << name;
+            EXPECT_TRUE(error.startsWith("Cannot write " + folder.getFullPathName()) || error == "Type a name first.") << name;
     }
 
     // Only direct children of the folder, and every name without a separator or control character.
@@ -155,4 +155,29 @@ TEST_F(PresetFilesTest, HostileNamesStayInsideTheFolder)
     EXPECT_GE(indexOfName(*m, juce::String::fromUTF8("line\nbreak")), 148);
     EXPECT_GE(indexOfName(*m, "../x"), 148);
     EXPECT_GE(indexOfName(*m, juce::String::fromUTF8("bell\x07" "and\x01" "nul\x1f" "del\x7f" "x")), 148);
+}
+
+TEST_F(PresetFilesTest, NamesWithoutALegalFileNameCountAsBlank)
+{
+    const juce::String blanks[] = { "", "   ", "???", "? ?", "@@", "#", "/", "\\", ".", "..", " . . ", juce::String::fromUTF8("\x01\x02\t") };
+    for (const auto& name : blanks)
+    {
+        error = "untouched";
+        EXPECT_EQ(m->userPresetFile(name), juce::File()) << name;
+        EXPECT_FALSE(m->saveUserPreset(name, "Hall", true, error)) << name;
+        EXPECT_EQ(error, "Type a name first.") << name;
+    }
+    EXPECT_TRUE(allFiles().isEmpty()); // not even the folder
+    EXPECT_EQ(m->entries.size(), 148u);
+
+    // The rule the save itself follows.
+    const std::pair<const char*, const char*> named[] = { { " Pad ", "Pad" }, { "A?", "A" }, { "a/b", "ab" }, { ".x", ".x" }, { "~", "~" } };
+    for (const auto& [name, stem] : named)
+    {
+        const auto file = m->userPresetFile(name);
+        EXPECT_EQ(file.getFullPathName(), folder.getFullPathName() + "/" + stem + ".zqvq5preset") << name;
+        ASSERT_TRUE(m->saveUserPreset(name, "", true, error)) << name;
+        EXPECT_TRUE(file.existsAsFile()) << name;
+        EXPECT_EQ(juce::File(m->entries[(size_t) m->currentIndex].file), file) << name;
+    }
 }

@@ -1,5 +1,6 @@
 #include "SkinArtwork.h"
 
+#include "editor/frontpanel/FrontPanel.h"
 #include "editor/look/Drawing.h"
 #include "editor/look/Painted.h"
 #include "editor/skin/SkinRegistry.h"
@@ -7,30 +8,6 @@
 namespace
 {
 constexpr float imageScale = 2.0f;
-
-void provisionalPanelFace(juce::Graphics& g, juce::Rectangle<float> area)
-{
-    g.setGradientFill(juce::ColourGradient(juce::Colour(0xff2a2a2a), 0.0f, area.getY(), juce::Colour(0xff141414), 0.0f,
-                                           area.getBottom(), false));
-    g.fillRect(area);
-    g.setColour(juce::Colour(0x14ffffff));
-    g.fillRect(area.withHeight(1.0f));
-}
-
-void provisionalMeterGlass(juce::Graphics& g, juce::Rectangle<float> area)
-{
-    g.setColour(juce::Colour(0xff0c0f0e));
-    g.fillRoundedRectangle(area, 6.0f);
-    g.setColour(juce::Colour(0xff303030));
-    g.drawRoundedRectangle(area.reduced(0.5f), 6.0f, 1.0f);
-}
-
-void provisionalLcdFrame(juce::Graphics& g, juce::Rectangle<float> area)
-{
-    g.setColour(juce::Colour(q5ui::colours::lcdBezel));
-    g.fillRoundedRectangle(area, 4.0f);
-    q5ui::drawLcdBox(g, area.reduced(4.0f), 2.0f, false);
-}
 
 q5ui::KnobStyle frontPanelKnob(bool input)
 {
@@ -52,9 +29,13 @@ juce::Image renderSkinSlot(int slot)
     const juce::Rectangle<float> area { (float) s.x, (float) s.y, (float) s.w, (float) s.h };
     switch (slot)
     {
-        case 0: provisionalPanelFace(g, area); break;
-        case 1: provisionalMeterGlass(g, area); break;
-        case 2: provisionalLcdFrame(g, area); break;
+        case 0: FrontPanel::paintPanelFace(g, s.w, s.h); break;
+        case 1: FrontPanel::paintMeterGlass(g); break;
+        case 2:
+            // The frame and the screen: with this image loaded the display draws only its dots.
+            FrontPanel::paintLcdFrame(g);
+            q5ui::drawLcdBox(g, FrontPanel::lcdBounds.toFloat(), 1.0f, false);
+            break;
         case 3: q5ui::paintKey(g, area, false, false); break;
         case 4: q5ui::paintKey(g, area, false, true); break;
         case 5: q5ui::paintKey(g, area, true, false); break;
