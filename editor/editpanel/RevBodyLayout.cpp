@@ -11,6 +11,9 @@ const juce::Colour titleDark(0xff18201d);
 const juce::Colour boxOutline(0x40141e1a);
 const auto left = juce::Justification::centredLeft;
 
+// As tall as the effect sections' advanced knobs: at 100 the value box's bezel would be cut off.
+constexpr int advancedKnobHeight = 115;
+
 // A narrow body shrinks the boxes and their columns; nothing gets a negative size.
 void place(juce::Component& c, int x, int y, int w, int h)
 {
@@ -96,7 +99,7 @@ void RevBody::resized()
 
     if (!stereo)
     {
-        layoutRow(advancedControls, v, 96, 14, 100);
+        layoutRow(advancedControls, v, 96, 14, advancedKnobHeight);
         return;
     }
 
@@ -114,7 +117,7 @@ void RevBody::resized()
     boxes[3] = { x3, v, 250, h };
 
     for (int i = 0; i < advancedControls.size(); ++i)
-        advancedControls[i]->setBounds(boxes[0].getX() + 12 + 114 * i, v + 56, 104, 100);
+        advancedControls[i]->setBounds(boxes[0].getX() + 12 + 114 * i, v + 56, 104, advancedKnobHeight);
     layoutTapGrid(boxes[1], predelayRows);
     layoutTapGrid(boxes[2], reflectionRows);
     for (size_t j = 0; j < mixRows.size(); ++j)
