@@ -39,10 +39,9 @@ PresetBar::PresetBar(bar::Config c, PresetManager* p)
       updatePill(*fonts),
       shadow(juce::DropShadow(juce::Colours::black.withAlpha((juce::uint8) 0xcc), 60, { 0, 24 }))
 {
-    {
-        const float nameW = bar::barFont(fonts->archivoExtraBold, 13.0f, 0.05f).getStringWidthFloat(config.shortName);
-        buttonRowOffset = juce::jmax(0, juce::roundToInt(logoWidth() + 12.0f + 8.0f + nameW + 14.0f) - 98);
-    }
+    // The button row starts 98 pixels in, or further when logo and name need more.
+    const float nameW = bar::barFont(fonts->archivoExtraBold, 13.0f, 0.05f).getStringWidthFloat(config.shortName);
+    buttonRowOffset = juce::jmax(0, juce::roundToInt(logoWidth() + 12.0f + 8.0f + nameW + 14.0f) - 98);
 
     for (auto* child : std::initializer_list<juce::Component*> { &presetsButton, &prevButton, &lcd, &nextButton, &saveButton, &initButton, &settingsButton })
         addAndMakeVisible(*child);
@@ -161,18 +160,21 @@ void PresetBar::refresh()
 
     const auto& s = updateCheck.state;
     const int build = config.buildNumber;
+    bool relayout = false;
     if (updatePill.latestBuild != s.latest || updatePill.currentBuild != build)
     {
         updatePill.latestBuild = s.latest;
         updatePill.currentBuild = build;
         updatePill.repaint();
+        relayout = true; // the pill is as wide as its label
     }
-    const bool show = bar::updatePillShown(s, build);
-    if (show != updatePill.isVisible())
+    if (const bool show = bar::updatePillShown(s, build); show != updatePill.isVisible())
     {
         updatePill.setVisible(show);
-        resized();
+        relayout = true;
     }
+    if (relayout)
+        resized();
 }
 
 void PresetBar::stepPreset(int delta)
@@ -209,8 +211,8 @@ void PresetBar::saveCurrent()
         return;
     }
 
-    // Overwrite without asking only the current preset's own file; a name that maps to another
-    // file, and any failure, go to the dialog, which asks or shows the error.
+    // Overwrite without asking only the current preset's own file. A name that maps to another
+    // existing file opens the dialog with the overwrite question; a failure opens it with the error.
     const auto target = presets->userPresetFile(presets->currentName);
     const bool ownFile = target != juce::File() && target == juce::File(presets->entries[(size_t) current].file);
     juce::String error;
@@ -220,11 +222,13 @@ void PresetBar::saveCurrent()
         return;
     }
     openSaveDialog();
-    if (error.isNotEmpty())
+    if (error.isEmpty())
     {
-        saveDialog.message = error;
-        saveDialog.repaint();
+        saveDialog.commit();
+        return;
     }
+    saveDialog.message = error;
+    saveDialog.repaint();
 }
 
 void PresetBar::toggleBrowser()

@@ -90,7 +90,7 @@ void SaveDialog::commit()
     }
 
     juce::String error;
-    if (manager->saveUserPreset(name, chosenCategory, confirmPending, error))
+    if (manager->saveUserPreset(name, chosenCategory, confirmPending && name == questionName, error))
     {
         if (onClose)
             onClose();
@@ -104,6 +104,7 @@ void SaveDialog::commit()
     }
 
     confirmPending = true;
+    questionName = name;
     message = "\"" + name + "\" exists. Save again to overwrite.";
     setSaveText("Overwrite");
     resized();

@@ -47,5 +47,10 @@ public:
 
 private:
     void setSaveText(const juce::String& text);
+
+    // The name the overwrite question was asked about. The field reports edits through a posted
+    // message, so a Save can come before the notice that withdraws the question: only this name
+    // may then be overwritten.
+    juce::String questionName;
 };
 } // namespace quorin::bar

@@ -1,9 +1,9 @@
 #include "presetbar/UpdateCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <vector>
 
 #include <sys/stat.h>
 

@@ -11,5 +11,10 @@ juce::StringArray readOpenSections(const juce::ValueTree& state)
 
 int readUnitChoice(const juce::ValueTree& state, const juce::Identifier& key, int maximum)
 {
-    return juce::jlimit(0, maximum, static_cast<int>(state.getProperty(key, 0)));
+    // Limited before the conversion to int: a restored state may hold any number, even one an
+    // int cannot represent, or not a number at all.
+    const double value = state.getProperty(key, 0);
+    if (!(value > 0.0))
+        return 0;
+    return value >= maximum ? maximum : static_cast<int>(value);
 }

@@ -9,5 +9,6 @@
 // every other piece is kept as it is, also ids that name nothing, so they are saved again.
 juce::StringArray readOpenSections(const juce::ValueTree& state);
 
-// The integer stored under key (0 when missing, a text converted first), limited to 0..maximum.
+// The whole number stored under key (0 when missing or not a number; a text is converted first),
+// limited to 0..maximum.
 int readUnitChoice(const juce::ValueTree& state, const juce::Identifier& key, int maximum);

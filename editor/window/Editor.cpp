@@ -1,8 +1,8 @@
 #include "editor/window/Editor.h"
 
+#include "editor/skin/SkinRegistry.h"
 #include "editor/window/EditorSize.h"
 #include "presetbar/BarConfig.h"
-#include "editor/skin/SkinRegistry.h"
 
 QUORINZQVQ5Editor::QUORINZQVQ5Editor(QUORINZQVQ5Plugin& p)
     : juce::AudioProcessorEditor(p), processor(p), presetBar(quorin::bar::makeBarConfig(), p.presetManager.get())

@@ -3,6 +3,7 @@
 #include "editor/editpanel/IOBody.h"
 #include "editor/editpanel/UiState.h"
 
+#include <limits>
 #include <thread>
 
 namespace
@@ -63,6 +64,8 @@ TEST_F(EditPanelFixture, UnitChoicesAreReadClamped)
         { 7, 5, 1, 3, 1, 1 },
         { -2, -1, -9, 0, 0, 0 },
         { "2", "1", "abc", 2, 1, 0 },
+        { 2.7, 1e12, std::numeric_limits<double>::quiet_NaN(), 2, 1, 0 },
+        { "7.5", -1e12, "inf", 3, 0, 1 },
     };
     for (const auto& c : cases)
     {

@@ -199,3 +199,21 @@ TEST(EditorWindow, ProcessorCreatesTheProductsEditor)
     std::unique_ptr<juce::AudioProcessorEditor> editor(processor.createEditorIfNeeded());
     EXPECT_NE(dynamic_cast<QUORINZQVQ5Editor*>(editor.get()), nullptr);
 }
+
+TEST(EditorWindow, TheBarsPopupsGrowTheEditorAndHidingThemShrinksIt)
+{
+    QUORINZQVQ5Plugin processor;
+    QUORINZQVQ5Editor editor(processor);
+    auto& bar = editor.presetBar;
+    const std::pair<juce::Component*, int> popups[] { { &bar.browser, 302 }, { &bar.saveDialog, 237 }, { &bar.aboutPanel, 232 } };
+    for (const auto& [popup, height] : popups)
+    {
+        bar.showPopup(*popup);
+        EXPECT_EQ(editor.getBounds(), juce::Rectangle<int>(0, 0, 1080, height)) << popup->getName();
+        EXPECT_EQ(bar.dismiss.getBounds(), editor.content.getLocalBounds());
+        bar.hidePopups();
+        EXPECT_EQ(editor.getBounds(), juce::Rectangle<int>(0, 0, 1080, 132));
+        EXPECT_EQ(editor.popupBottom, 0);
+    }
+    EXPECT_DOUBLE_EQ((double) state(processor).getProperty("uiScale"), 0.75);
+}

@@ -239,6 +239,7 @@ TEST_F(UpdatePillMouse, TheRightEndHidesAndTheRestDownloads)
 {
     EXPECT_EQ(pill.label(), "BUILD 7");
     EXPECT_FALSE(pill.isVisible());
+    EXPECT_EQ(pill.getMouseCursor(), juce::MouseCursor(juce::MouseCursor::PointingHandCursor));
     pill.mouseUp(mouseAt(pill, 10.0f)); // nothing wired: nothing happens
     wire();
     pill.mouseUp(mouseAt(pill, 140.0f - 28.0f));

@@ -92,8 +92,11 @@ TEST_F(PopupSnapshotTest, BrowserOpen)
     host->setVisible(true);
     host->addToDesktop(0);
     const auto closed = snapshot(*host, 1.0f, "presetbar-host");
+    ASSERT_TRUE(m->toggleFavourite(2));
     bar().toggleBrowser();
     ASSERT_EQ(host->getHeight(), 403);
+    auto& list = bar().browser.list;
+    list.mouseMove(mouseAt(list, 100, 29 * 4 + 10));
     const auto shot = snapshot(*host, 1.0f, "presetbar-browser");
     const juce::Point<float> b((float) o() + 112, 44);
     EXPECT_TRUE(colourNear(shot.at(b.x + 380, b.y + 346), 0xff121214, 1)); // footer band
@@ -105,6 +108,14 @@ TEST_F(PopupSnapshotTest, BrowserOpen)
     // The current preset's dot at the right of the first row, in the accent.
     EXPECT_TRUE(colourNear(shot.at(b.x + 321 + 432 - 17, b.y + 47 + 14), accent, 40));
     EXPECT_TRUE(colourNear(closed.at(b.x + 321 + 432 - 17, b.y + 47 + 14), 0xff303034, 1));
+    // A favourite's star filled in the accent; the row under the mouse lit, its star outlined.
+    const juce::Point<float> l(b.x + 321, b.y + 47);
+    EXPECT_TRUE(colourNear(shot.at(l.x + 432 - 44, l.y + 29 * 2 + 14), accent, 8));
+    EXPECT_TRUE(colourNear(shot.at(l.x + 300, l.y + 29 * 4 + 3), 0xff222226, 1));
+    EXPECT_TRUE(colourNear(shot.at(l.x + 432 - 44, l.y + 29 * 4 + 14), 0xff222226, 1)); // the outline's hollow centre
+    const auto hoverStar = juce::Rectangle<int>(13, 13).withCentre(l.toInt() + juce::Point<int>(432 - 44, 29 * 4 + 14));
+    EXPECT_GT(countNear(shot, hoverStar, 0xff8e8b86, 60), 4);
+    EXPECT_TRUE(colourNear(shot.at(l.x + 300, l.y + 29 * 3 + 3), 0xff151517, 1));
     // The drop shadow darkens the content right of the browser.
     const auto right = shot.at(b.x + 760 + 15, 300);
     EXPECT_LT(brightness(right), brightness(juce::Colour(0xff303034)) - 4);

@@ -214,20 +214,25 @@ TEST_F(PresetBarTest, SaveOnAUserPresetOverwritesOnlyItsOwnFile)
     EXPECT_EQ(juce::File(m->entries[(size_t) m->currentIndex].file), padFile);
 
     // "Pad old" is named "Pad", which maps to another existing file: that file stays as it is and
-    // the dialog asks.
+    // the dialog opens with the question; only its Save overwrites "Pad".
     const auto padNow = readBytes(padFile);
     const auto oldBytes = readBytes(oldFile);
     ASSERT_TRUE(m->load(indexOfFile(oldFile)));
+    values[0] = 0.25f;
     click(b.saveButton);
     EXPECT_TRUE(b.saveDialog.isVisible());
     EXPECT_EQ(readBytes(padFile), padNow);
     EXPECT_EQ(readBytes(oldFile), oldBytes);
     EXPECT_EQ(b.saveDialog.nameField.getText(), "Pad");
     EXPECT_EQ(b.saveDialog.chosenCategory, "Room");
-    EXPECT_EQ(b.saveDialog.message, "");
-    b.saveDialog.commit();
     EXPECT_EQ(b.saveDialog.message, "\"Pad\" exists. Save again to overwrite.");
-    EXPECT_EQ(readBytes(padFile), padNow);
+    EXPECT_TRUE(b.saveDialog.confirmPending);
+    EXPECT_EQ(b.saveDialog.saveButton.text, "OVERWRITE");
+    EXPECT_EQ(host->reports.back(), 44 + 264);
+    b.saveDialog.commit();
+    EXPECT_FALSE(b.saveDialog.isVisible());
+    EXPECT_TRUE(readBytes(padFile).contains("romTail=\"0.25\""));
+    EXPECT_EQ(readBytes(oldFile), oldBytes);
 
     // "Lead renamed" maps to no file yet: a second file is written and the first remains.
     b.hidePopups();
@@ -384,6 +389,12 @@ TEST_F(PresetBarTest, RefreshFollowsTheLibrary)
     values[2] = 0.9f;
     b.refresh();
     EXPECT_TRUE(b.lcd.modified);
+
+    // Ten times a second without being asked.
+    ASSERT_TRUE(m->load(5));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(250);
+    EXPECT_EQ(b.lcd.name, m->entries[5].name);
+    EXPECT_FALSE(b.lcd.modified);
     m->resetToInit();
     b.hidePopups(); // refreshes even with nothing to hide
     EXPECT_EQ(b.lcd.name, "Init");
@@ -417,6 +428,13 @@ TEST_F(PresetBarTest, PillFollowsTheSharedStateFile)
     refreshTimes(10);
     EXPECT_TRUE(b.updatePill.isVisible());
     EXPECT_EQ(b.updatePill.latestBuild, 8);
+
+    // A longer number while shown: the pill widens with its label, its right edge stays.
+    UpdateCheck::writeState({ true, 7, 10000, 1, 0 }, stateFile);
+    refreshTimes(10);
+    const int wide = juce::roundToInt(quorin::bar::barFont(fonts->archivoSemiBold, 11.0f, 0.06f).getStringWidthFloat("BUILD 10000") + 72.0f);
+    ASSERT_GT(wide, p);
+    EXPECT_EQ(b.updatePill.getBounds(), juce::Rectangle<int>(1440 - 50 - wide, 9, wide, 30));
 
     // The download part hides the popups and, with no download link in this build, opens nothing.
     const RecordingLauncher launcher;

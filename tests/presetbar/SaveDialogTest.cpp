@@ -149,6 +149,27 @@ TEST_F(SaveDialogTest, AnEditWithdrawsTheQuestion)
     EXPECT_EQ(readBytes(file("A")), before);
 }
 
+TEST_F(SaveDialogTest, AnEditNotYetReportedDoesNotOverwrite)
+{
+    for (const char* name : { "A", "B" })
+    {
+        dialog->open(name, "");
+        dialog->commit();
+    }
+    const auto before = readBytes(file("B"));
+    dialog->open("A", "");
+    dialog->commit();
+    ASSERT_TRUE(dialog->confirmPending);
+
+    // The field holds "B" before its change notice has come: Save asks about "B" instead.
+    dialog->nameField.setText("B", false);
+    dialog->commit();
+    EXPECT_EQ(readBytes(file("B")), before);
+    expectState("\"B\" exists. Save again to overwrite.", true, "Overwrite", 2);
+    dialog->commit();
+    EXPECT_EQ(closes, 3);
+}
+
 TEST_F(SaveDialogTest, FailuresAreShownAndTheDialogStaysOpen)
 {
     // A folder that is not empty stands where the file goes: no one can replace it, root included.

@@ -143,6 +143,7 @@ TEST_F(UpdateRequest, AHundredMegabyteReplyIsReadOnlyAsFarAsItIsParsed)
     EXPECT_TRUE(collect(*check, server));
     EXPECT_LT(juce::Time::getMillisecondCounterHiRes() - start, 5000.0);
     EXPECT_LT(server.bytesSent(), hundredMegabytes / 4) << "the client stops reading long before the end";
+    RecordProperty("bytesSent", std::to_string(server.bytesSent()));
     EXPECT_EQ(UpdateCheck::readState(stateFile).latest, 7);
 }
 
@@ -160,6 +161,7 @@ TEST_F(UpdateRequest, DestructionDuringAHangingRequestEndsItWithinASecond)
     juce::Thread::sleep(300);
     const auto start = juce::Time::getMillisecondCounterHiRes();
     check.reset();
+    RecordProperty("destructionMs", std::to_string(juce::roundToInt(juce::Time::getMillisecondCounterHiRes() - start)));
     // Cancelling closes the connection at once; the worker then leaves JUCE's curl loop at the end
     // of its current wait, which is at most a second.
     EXPECT_LT(juce::Time::getMillisecondCounterHiRes() - start, 1500.0);

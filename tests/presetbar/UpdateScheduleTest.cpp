@@ -121,8 +121,11 @@ TEST_F(UpdateSchedule, TwoCopiesShareOneRequestAndItsAnswer)
     auto second = makeCheck(server.base()); // reads the first one's stamp: not due
     EXPECT_EQ(second->state.at, now);
     ASSERT_TRUE(collect(*first, server));
+    // As when both writes fall within one second: the file's whole-second time is what it was.
+    const auto seenSecond = second->stateFileTime.modifiedNs / 1000000000;
+    ASSERT_TRUE(stateFile.setLastModificationTime(juce::Time(seenSecond * 1000)));
+    ASSERT_EQ(stateFile.getLastModificationTime().toMilliseconds() / 1000, seenSecond);
 
-    // Both writes fall within the same second; the watch must still see the second one.
     for (int i = 1; i < 10; ++i)
         EXPECT_FALSE(second->watchStateFile()) << "looks only on every tenth call";
     EXPECT_TRUE(second->watchStateFile());
