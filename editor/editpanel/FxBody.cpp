@@ -33,6 +33,12 @@ const EffectType& effectType(int type)
 }
 
 constexpr int stereoEq = 3;
+
+const juce::StringArray& autoPannerWaves()
+{
+    static const juce::StringArray waves { "Sin", "Triangle", "Special1", "Special2" };
+    return waves;
+}
 } // namespace
 
 juce::String effectTypeCode(int type)
@@ -200,7 +206,7 @@ void FxBody::rebuildControls()
         case 7:
             subtitle = "LFO step and start, cross-mix phases";
             knob(controls, "apnRate", "LFO freq", q5ui::hertzText, 22);
-            knob(controls, "apnWave", "wave", choiceListText({ "Sin", "Triangle", "Special1", "Special2" }), 22);
+            knob(controls, "apnWave", "wave", choiceListText(autoPannerWaves()), 22);
             knob(controls, "apnMin", "limit min", q5ui::percentText, 22);
             knob(controls, "apnMax", "limit max", q5ui::percentText, 22);
             knob(controls, "apnTrig", "trigger", choiceListText({ "off", "pre ch1", "pre ch2", "post ch1", "post ch2", "MIDI" }), 22);
@@ -319,8 +325,7 @@ juce::String FxBody::getSummaryText()
                    + "release " + q5ui::millisecondsText(v("gteRelease"));
         case 7:
         {
-            static const char* const waves[] { "Sin", "Triangle", "Special1", "Special2" };
-            return name + s + q5ui::hertzText(v("apnRate")) + s + waves[juce::jlimit(0, 3, juce::roundToInt(v("apnWave")))] + s
+            return name + s + q5ui::hertzText(v("apnRate")) + s + choiceListText(autoPannerWaves())(v("apnWave")) + s
                    + q5ui::percentText(v("apnMin")) + rangeDash() + q5ui::percentText(v("apnMax"));
         }
         default:
