@@ -28,11 +28,6 @@ std::vector<q5ui::ChoiceEntry> monoEntries()
 
 constexpr int monoAlgorithm = 6;
 
-bool isStereoReverb(int algorithm)
-{
-    return algorithm >= 1 && algorithm <= 3;
-}
-
 juce::String listEntry(const juce::StringArray& list, int index)
 {
     return juce::isPositiveAndBelow(index, list.size()) ? list[index] : juce::String();
@@ -146,12 +141,12 @@ void RevBody::rebuildControls()
             const juce::String id(tap.id);
             addTapRow(id.startsWith("pd") || id.startsWith("cpd") ? predelayRows : reflectionRows, tap);
         }
-        for (const auto* name : { "rev", "dir" })
+        for (const auto& [label, id] : { std::pair { "reverb", "revc_rev" }, std::pair { "direct", "revc_dir" } })
         {
             ParamRow row;
-            row.label = juce::String(name) == "rev" ? "reverb" : "direct";
-            row.levelField = std::make_unique<q5ui::LcdField>(parameters, "revc_" + juce::String(name) + "Lvl" + n, q5ui::levelText);
-            row.phaseSwitch = makePhaseSwitch(parameters, "revc_" + juce::String(name) + "Ph" + n);
+            row.label = label;
+            row.levelField = std::make_unique<q5ui::LcdField>(parameters, id + juce::String("Lvl") + n, q5ui::levelText);
+            row.phaseSwitch = makePhaseSwitch(parameters, id + juce::String("Ph") + n);
             addAndMakeVisible(*row.levelField);
             addAndMakeVisible(*row.phaseSwitch);
             mixRows.push_back(std::move(row));
@@ -214,8 +209,7 @@ void RevBody::rebuildControls()
         c->setVisible(open);
     for (auto* rows : { &predelayRows, &reflectionRows, &mixRows })
         for (auto& row : *rows)
-            for (juce::Component* c : { static_cast<juce::Component*>(row.timeField.get()), static_cast<juce::Component*>(row.levelField.get()),
-                                        static_cast<juce::Component*>(row.phaseSwitch.get()) })
+            for (auto* c : row.components())
                 if (c != nullptr)
                     c->setVisible(open);
 

@@ -27,6 +27,9 @@ public:
         std::unique_ptr<q5ui::LcdField> timeField;
         std::unique_ptr<q5ui::LcdField> levelField;
         std::unique_ptr<q5ui::PhaseSwitch> phaseSwitch;
+
+        // The time field (null in a mix row), the level field and the phase switch.
+        std::array<juce::Component*, 3> components() const { return { timeField.get(), levelField.get(), phaseSwitch.get() }; }
     };
 
     explicit RevBody(EditPanel& panel);
@@ -41,6 +44,8 @@ public:
     void rebuildControls() override;
 
     int currentAlgorithm();
+    // Hall, Room and Plate: the algorithms with plots, channels and tap boxes.
+    static bool isStereoReverb(int algorithm) { return algorithm >= 1 && algorithm <= 3; }
     void addTapRow(std::vector<ParamRow>& list, const q5::TapDescriptor& tap);
     int advancedHeight();
     // The factory-cell status of the running program; empty when the program compiled.

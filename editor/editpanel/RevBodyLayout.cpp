@@ -30,11 +30,6 @@ int rowWidth(const q5ui::ChoiceRow& row)
     return static_cast<int>(row.entries.size()) * (row.keyWidth + 4) - 4;
 }
 
-bool isStereoReverb(int algorithm)
-{
-    return algorithm >= 1 && algorithm <= 3;
-}
-
 void drawTitle(juce::Graphics& g, const juce::String& text, juce::Rectangle<float> r)
 {
     q5ui::drawUiText(g, text, r, 10.0f, labelGrey, left, true, 0.06f, true);

@@ -67,9 +67,7 @@ juce::StringArray RevBodyFixture::rowIds(std::vector<RevBody::ParamRow>& rows, i
     juce::StringArray ids;
     for (auto& row : rows)
     {
-        juce::Component* c = field == 0 ? static_cast<juce::Component*>(row.timeField.get())
-                             : field == 1 ? static_cast<juce::Component*>(row.levelField.get())
-                                          : static_cast<juce::Component*>(row.phaseSwitch.get());
+        auto* c = row.components()[static_cast<size_t>(field)];
         ids.add(c != nullptr ? drivenId(*c) : juce::String());
     }
     return ids;
