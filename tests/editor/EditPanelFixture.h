@@ -35,8 +35,23 @@ struct EditPanelFixture : ::testing::Test
     EditPanel::Body& body(int index) { return *panel->sections[index]->body; }
     FxBody& fx(int index) { return dynamic_cast<FxBody&>(body(index)); }
 
-    // Lets pending asynchronous updates and attachment callbacks run.
-    static void pump() { juce::MessageManager::getInstance()->runDispatchLoopUntil(30); }
+    // Lets pending asynchronous updates and attachment callbacks run: at least 30 ms of the
+    // message loop, and then until no body waits for its rebuild (a loaded machine may need longer).
+    void pump()
+    {
+        auto* messages = juce::MessageManager::getInstance();
+        messages->runDispatchLoopUntil(30);
+        for (int slice = 0; slice < 200 && panel != nullptr && rebuildPending(); ++slice)
+            messages->runDispatchLoopUntil(10);
+    }
+
+    bool rebuildPending()
+    {
+        for (auto* section : panel->sections)
+            if (section->body->isUpdatePending())
+                return true;
+        return false;
+    }
 
     QUORINZQVQ5Plugin processor;
     std::unique_ptr<EditPanel> panel;
