@@ -166,8 +166,8 @@ TEST_F(EditPanelFixture, SectionHeightsFollowTheirBodies)
         const char* id;
         int height;
     };
-    // Mixer 148, MXE with its advanced row closed 304, the reverb stand-in 126, APN 275.
-    for (const auto& c : { Case { "in", 148 }, Case { "pre", 304 }, Case { "rev", 126 }, Case { "post", 275 }, Case { "out", 148 } })
+    // Mixer 148, MXE with its advanced row closed 304, Hall with its advanced area closed 306, APN 275.
+    for (const auto& c : { Case { "in", 148 }, Case { "pre", 304 }, Case { "rev", 306 }, Case { "post", 275 }, Case { "out", 148 } })
     {
         p.setSectionOpen(c.id, true);
         EXPECT_EQ(p.content.getHeight(), 340 + c.height) << c.id;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The standalone application shows the product's editor: its window is found on the virtual display,
 # a click on EDIT (design point (1272, 88) at the editor's scale 0.75) grows the window by the edit
-# panel's height and lights the EDIT LED. Screenshots land in the working folder.
+# panel's height and lights the EDIT LED; CLOSE ALL then REVERB bring the reverb section back with
+# its tap plot. Screenshots land in the working folder.
 set -u
 app=$1
 
@@ -67,7 +68,23 @@ near "$led" 155 224 90 24 || fail "the EDIT LED is not lit after the click (foun
 panel=$(pixel standalone-edit.png $(( ex + 15 )) $(( ey + 150 )))
 near "$panel" 156 171 165 12 || fail "no edit panel below the front panel (found $panel)"
 
+# Hall's tap plot frame, design (960, 664): the reverb body at (35, 516), the plot at (922, 78) in it.
+plot_x=$(( ex + 720 ))
+plot_y=$(( ey + 498 ))
+# CLOSE ALL, design (1352, 235).
+xdotool mousemove --sync $(( ex + 1014 )) $(( ey + 176 )) click 1
+sleep 0.5
+import -window root standalone-closed.png
+plot=$(pixel standalone-closed.png $plot_x $plot_y)
+near "$plot" 41 48 45 12 && fail "the tap plot's frame is still shown with every section closed (found $plot)"
+# The REVERB navigation key, design (627, 235).
+xdotool mousemove --sync $(( ex + 470 )) $(( ey + 176 )) click 1
+sleep 0.5
+import -window root standalone-reverb.png
+plot=$(pixel standalone-reverb.png $plot_x $plot_y)
+near "$plot" 41 48 45 12 || fail "REVERB did not show the reverb section's tap plot (found $plot)"
+
 kill -0 "$pid" 2>/dev/null || fail "the standalone application ended"
-echo "EDIT opened the edit panel: the window grew from $height_before to $HEIGHT pixels and the LED is lit"
+echo "EDIT opened the edit panel: the window grew from $height_before to $HEIGHT pixels and the LED is lit; REVERB showed the tap plot"
 stop
 exit 0

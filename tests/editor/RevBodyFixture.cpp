@@ -1,0 +1,74 @@
+#include "RevBodyFixture.h"
+
+#include "editor/editpanel/TempoSyncControls.h"
+
+namespace
+{
+std::vector<float> allValues(QUORINZQVQ5Plugin& processor)
+{
+    std::vector<float> values;
+    for (auto* p : processor.getParameters())
+        values.push_back(p->getValue());
+    return values;
+}
+
+juce::String changedId(QUORINZQVQ5Plugin& processor, const std::vector<float>& before)
+{
+    const auto& list = processor.getParameters();
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i]->getValue() != before[static_cast<std::size_t>(i)])
+            if (auto* p = dynamic_cast<juce::AudioProcessorParameterWithID*>(list[i]))
+                return p->paramID;
+    return {};
+}
+
+juce::String sliderId(QUORINZQVQ5Plugin& processor, juce::Slider& slider)
+{
+    const auto before = allValues(processor);
+    const double old = slider.getValue();
+    slider.setValue(old == slider.getMaximum() ? slider.getMinimum() : slider.getMaximum(), juce::sendNotificationSync);
+    const auto id = changedId(processor, before);
+    slider.setValue(old, juce::sendNotificationSync);
+    return id;
+}
+
+juce::String switchId(QUORINZQVQ5Plugin& processor, q5ui::PhaseSwitch& sw)
+{
+    const auto before = allValues(processor);
+    const bool on = sw.onButton.selected;
+    (on ? sw.offButton : sw.onButton).onClick();
+    const auto id = changedId(processor, before);
+    (on ? sw.onButton : sw.offButton).onClick();
+    return id;
+}
+} // namespace
+
+juce::String RevBodyFixture::drivenId(juce::Component& control)
+{
+    if (auto* group = dynamic_cast<SyncTimeGroup*>(&control))
+        return group->timeKnob != nullptr ? drivenId(*group->timeKnob) : juce::String();
+    if (auto* field = dynamic_cast<q5ui::LcdField*>(&control))
+        return sliderId(processor, field->slider);
+    if (auto* sw = dynamic_cast<q5ui::PhaseSwitch*>(&control))
+        return switchId(processor, *sw);
+    return boundParameterId(processor, control);
+}
+
+juce::StringArray RevBodyFixture::drivenIds(juce::OwnedArray<juce::Component>& list)
+{
+    juce::StringArray ids;
+    for (auto* c : list)
+        ids.add(drivenId(*c));
+    return ids;
+}
+
+juce::StringArray RevBodyFixture::rowIds(std::vector<RevBody::ParamRow>& rows, int field)
+{
+    juce::StringArray ids;
+    for (auto& row : rows)
+    {
+        auto* c = row.components()[static_cast<size_t>(field)];
+        ids.add(c != nullptr ? drivenId(*c) : juce::String());
+    }
+    return ids;
+}
