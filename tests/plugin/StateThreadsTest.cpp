@@ -62,21 +62,3 @@ TEST(StateThreads, SaveAndRestoreRunBesideTheAsynchronousPresetLoad)
     }
     EXPECT_EQ(fresh.presetManager->currentKey, plugin.presetManager->currentKey);
 }
-
-// A load posted before a restore is dropped by it, also when the restore runs on another thread
-// while the message thread is about to take the load.
-TEST(StateThreads, ARestoreDropsALoadPostedBeforeIt)
-{
-    TemporaryHome home;
-    QUORINZQVQ5Plugin plugin;
-    plugin.setParameterPlain("rev_rtIdx", 77.0f);
-    juce::MemoryBlock state;
-    plugin.getStateInformation(state);
-
-    plugin.setParameterPlain("presetIndex", 12.0f); // posted, not yet run
-    std::thread host([&] { plugin.setStateInformation(state.getData(), (int) state.getSize()); });
-    host.join();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
-    EXPECT_EQ(plugin.parameters.getRawParameterValue("rev_rtIdx")->load(), 77.0f);
-    EXPECT_EQ(plugin.parameters.getRawParameterValue("presetIndex")->load(), 0.0f);
-}

@@ -22,11 +22,21 @@ protected:
         folder.createDirectory();
         ASSERT_EQ(::symlink(target, folder.getChildFile(name).getFullPathName().toRawUTF8()), 0);
     }
+    std::vector<std::string> rawPaths;
+
+    // Removed here: JUCE's own directory iterator, which deletes the folder, overruns on such names.
+    void TearDown() override
+    {
+        for (const auto& path : rawPaths)
+            ::unlink(path.c_str());
+    }
+
     // A file under a name of raw bytes, which need not be UTF-8.
     void writeRawName(const std::string& name, const std::string& bytes)
     {
         folder.createDirectory();
         const auto path = folder.getFullPathName().toStdString() + "/" + name;
+        rawPaths.push_back(path);
         FILE* f = std::fopen(path.c_str(), "wb");
         ASSERT_NE(f, nullptr);
         std::fwrite(bytes.data(), 1, bytes.size(), f);
