@@ -131,6 +131,8 @@ public:
     std::unique_ptr<PresetManager> presetManager;
 
 private:
+    // The parsed program text becomes the base of the next rebuild.
+    void setPendingProgram(const juce::String& boundedText);
     juce::StringArray listenedParameterIds() const;
     void readHostTempo();
     void updateSyncWords();

@@ -1,4 +1,5 @@
 #include "PluginProcessor.h"
+#include "ProgramTextBound.h"
 #include "XmlTextCheck.h"
 
 #include <cmath>
@@ -17,8 +18,10 @@ static bool diagnosticsEnabled()
 void QUORINZQVQ5Plugin::getStateInformation(juce::MemoryBlock& destination)
 {
     const juce::ScopedLock lock(stateLock);
-    parameters.state.setProperty("hwVersion", 1, nullptr);
+    // Written on the copy: a host may save from a thread other than the message thread, where
+    // JUCE flushes parameter values into the live tree, and the tree is not safe to share.
     auto copy = parameters.copyState();
+    copy.setProperty("hwVersion", 1, nullptr);
     if (diagnosticsEnabled())
     {
         takeProgramLock();
@@ -81,9 +84,14 @@ void QUORINZQVQ5Plugin::setStateInformation(const void* data, int sizeInBytes)
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase(parameters.state.getType().toString()))
         return;
 
+    // Everything the tree needs is set before it replaces the live one (under JUCE's own lock),
+    // for the same reason as in the save.
     auto tree = juce::ValueTree::fromXml(*xml);
     tree.removeProperty("revBlocco", nullptr);
     tree.removeProperty("revScelta", nullptr);
+    const auto romTail = boundedProgramText(tree.getProperty("romTail").toString());
+    tree.setProperty("romTail", romTail, nullptr);
+    completeParameterChildren(tree, getParameters());
 
     const juce::ScopedLock lock(stateLock);
     ++loadCounter;
@@ -91,9 +99,8 @@ void QUORINZQVQ5Plugin::setStateInformation(const void* data, int sizeInBytes)
     pendingPresetIndex.exchange(-1);
     cancelPendingUpdate();
 
-    completeParameterChildren(tree, getParameters());
     parameters.replaceState(tree);
-    setRomTail(parameters.state.getProperty("romTail").toString());
+    setPendingProgram(romTail);
     if (presetManager != nullptr)
         presetManager->restoreState(parameters.state);
 
