@@ -1,15 +1,23 @@
 #include "PresetManager.h"
 
+#include "RegularFiles.h"
+#include "XmlTextCheck.h"
+
+#include <cstring>
+
 std::unique_ptr<juce::XmlElement> PresetManager::readPresetFile(const juce::File& file) const
 {
-    // Read at most one byte past the limit: an oversized file is refused without reading it whole.
-    juce::FileInputStream in(file);
-    if (! in.openedOk())
+    const auto content = readRegularFile(file, (size_t) maxPresetFileBytes);
+    if (content.result != FileContent::Result::read)
         return nullptr;
-    juce::MemoryBlock data;
-    if ((juce::int64) in.readIntoMemoryBlock(data, (ssize_t) maxPresetFileBytes + 1) > maxPresetFileBytes)
+    const auto* text = static_cast<const char*>(content.data.getData());
+    auto size = content.data.getSize();
+    // A byte-order mark, as an editor may add one.
+    if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0)
+        text += 3, size -= 3;
+    if (! isBoundedXml(text, size))
         return nullptr;
-    auto xml = juce::parseXML(juce::String::createStringFromData(data.getData(), (int) data.getSize()));
+    auto xml = juce::parseXML(juce::String::fromUTF8(text, (int) size));
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase(config.rootTag))
         return nullptr;
     return xml;
@@ -17,7 +25,7 @@ std::unique_ptr<juce::XmlElement> PresetManager::readPresetFile(const juce::File
 
 void PresetManager::appendUserPresetEntries()
 {
-    for (const auto& file : config.userFolder.findChildFiles(juce::File::findFiles, false, "*" + config.extension))
+    for (const auto& file : listRegularFiles(config.userFolder, config.extension))
         if (const auto xml = readPresetFile(file))
         {
             auto name = xml->getStringAttribute("name");

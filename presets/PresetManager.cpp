@@ -34,7 +34,7 @@ void PresetManager::rescan()
     }
     appendUserPresetEntries();
     std::stable_sort(entries.begin(), entries.end(), listedBefore);
-    favourites = readFavourites();
+    favourites = readFavourites().value_or(juce::StringArray());
     currentIndex = findByKey(currentKey);
 }
 

@@ -4,6 +4,8 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <optional>
+
 // One entry of the preset list.
 struct PresetEntry
 {
@@ -43,15 +45,17 @@ public:
 
     bool load(int index);
     void resetToInit();
-    // False when "favourites.txt" could not be written; the list then holds what the file holds.
+    // False when "favourites.txt" could not be read or written, or the key cannot be a line of it;
+    // the list then holds what the file holds.
     bool toggleFavourite(int index);
     bool saveUserPreset(const juce::String& name, const juce::String& category, bool overwrite, juce::String& error);
     // The file a preset of that name is saved as; no file when the name gives no legal file name
     // (blank, or nothing but dots and characters a file name cannot hold), which counts as blank.
     juce::File userPresetFile(const juce::String& name) const;
 
-    // Files above this size are neither listed nor loaded.
+    // Files above these sizes are neither listed nor loaded, nor read as favourites.
     static constexpr juce::int64 maxPresetFileBytes = 1 << 20;
+    static constexpr juce::int64 maxFavouritesBytes = 1 << 20;
 
     PresetStoreConfig config;
     FactoryPresetSource source;
@@ -68,7 +72,8 @@ public:
 private:
     int bankCount() const { return config.bankNames.size(); }
     juce::File favouritesFile() const;
-    juce::StringArray readFavourites() const;
+    // The keys in "favourites.txt" (none when it is missing); empty when it cannot be read as favourites.
+    std::optional<juce::StringArray> readFavourites() const;
     void appendUserPresetEntries();
     std::unique_ptr<juce::XmlElement> readPresetFile(const juce::File& file) const;
 };

@@ -1,5 +1,6 @@
 #include "EffectParameters.h"
 
+#include "SwitchParameter.h"
 #include "ValueText.h"
 
 #include <cmath>
@@ -150,7 +151,7 @@ std::unique_ptr<juce::RangedAudioParameter> makeEffectParameter(const EffectPara
                 id, name, (int) d.minValue, (int) d.maxValue, (int) d.defaultValue,
                 juce::AudioParameterIntAttributes().withStringFromValueFunction([kind](int v, int n) { return effectIntValueText(kind, v, n); }));
         case EffectParamType::Bool:
-            return std::make_unique<juce::AudioParameterBool>(id, name, false, phaseAttributes());
+            return std::make_unique<SwitchParameter>(id, name, false, phaseAttributes());
         case EffectParamType::Float:
         default:
         {
@@ -217,7 +218,7 @@ void addMixerParameters(ParameterLayout& layout, const juce::String& prefix)
                                                                juce::NormalisableRange<float>(0.0f, 100.0f, 0.1f), 100.0f, percent));
         layout.add(std::make_unique<juce::AudioParameterFloat>(juce::ParameterID { prefix + "_pan" + ch, 1 }, caps + " Pan " + ch,
                                                                juce::NormalisableRange<float>(0.0f, 100.0f, 0.1f), n == 1 ? 0.0f : 100.0f, percent));
-        layout.add(std::make_unique<juce::AudioParameterBool>(juce::ParameterID { prefix + "_phase" + ch, 1 }, caps + " Phase " + ch, false));
+        layout.add(std::make_unique<SwitchParameter>(juce::ParameterID { prefix + "_phase" + ch, 1 }, caps + " Phase " + ch, false));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "PluginProcessor.h"
 
 #include "EffectParameters.h"
+#include "ReverbTail.h"
 #include "Rounding.h"
 
 #include <cmath>
@@ -43,6 +44,8 @@ QUORINZQVQ5Plugin::QUORINZQVQ5Plugin()
         parameters.addParameterListener(id, this);
 
     loadFactoryPreset(presetTables.factory.front());
+    // A host may ask before the first prepareToPlay.
+    tailSeconds.store(reverbTailSeconds(parameterTable, syncWords), std::memory_order_relaxed);
     parameters.state.setProperty("hwVersion", 1, nullptr);
 
     auto source = makeFactoryPresetSource(presetTables);
@@ -87,7 +90,13 @@ bool QUORINZQVQ5Plugin::hasEditor() const { return true; }
 int QUORINZQVQ5Plugin::getNumPrograms() { return 1; }
 int QUORINZQVQ5Plugin::getCurrentProgram() { return 0; }
 void QUORINZQVQ5Plugin::setCurrentProgram(int) {}
-const juce::String QUORINZQVQ5Plugin::getProgramName(int) { return {}; }
+// The host lists one program: the current preset.
+const juce::String QUORINZQVQ5Plugin::getProgramName(int)
+{
+    const juce::ScopedLock lock(stateLock);
+    const auto name = presetManager != nullptr ? presetManager->currentName : juce::String();
+    return name.isNotEmpty() ? name : juce::String("Init");
+}
 void QUORINZQVQ5Plugin::changeProgramName(int, const juce::String&) {}
 
 juce::AudioProcessorParameter* QUORINZQVQ5Plugin::getBypassParameter() const { return parameters.getParameter("bypass"); }
@@ -128,6 +137,8 @@ void QUORINZQVQ5Plugin::parameterChanged(const juce::String& parameterId, float 
 
 void QUORINZQVQ5Plugin::handleAsyncUpdate()
 {
+    // Taken before the index: a restore that ran meanwhile has dropped it.
+    const juce::ScopedLock lock(stateLock);
     const int index = pendingPresetIndex.exchange(-1);
     if (index < 0)
         return;

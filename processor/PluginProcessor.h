@@ -68,6 +68,15 @@ public:
     void resetToInit();
     std::vector<float> collectPresetValues() const;
 
+    // A state block above this size is refused without being read.
+    static constexpr int maxStateBytes = 16 << 20;
+
+    // Held by the state save, the state restore and the asynchronous preset load, which may run on
+    // different threads (a Linux host calls the state from its own thread while JUCE runs the
+    // plug-in's messages on another): they share the preset library and the state tree. Never
+    // taken by the audio thread; held at most for one restore or one preset load.
+    juce::CriticalSection stateLock;
+
     // The program lock: the audio thread tries once, the message thread until it is free.
     bool tryTakeProgramLock();
     void takeProgramLock();
@@ -122,6 +131,8 @@ public:
     std::unique_ptr<PresetManager> presetManager;
 
 private:
+    // The parsed program text becomes the base of the next rebuild.
+    void setPendingProgram(const juce::String& boundedText);
     juce::StringArray listenedParameterIds() const;
     void readHostTempo();
     void updateSyncWords();

@@ -1,4 +1,6 @@
 #include "PluginProcessor.h"
+#include "ProgramTextBound.h"
+#include "XmlTextCheck.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -15,8 +17,11 @@ static bool diagnosticsEnabled()
 
 void QUORINZQVQ5Plugin::getStateInformation(juce::MemoryBlock& destination)
 {
-    parameters.state.setProperty("hwVersion", 1, nullptr);
+    const juce::ScopedLock lock(stateLock);
+    // Written on the copy: a host may save from a thread other than the message thread, where
+    // JUCE flushes parameter values into the live tree, and the tree is not safe to share.
     auto copy = parameters.copyState();
+    copy.setProperty("hwVersion", 1, nullptr);
     if (diagnosticsEnabled())
     {
         takeProgramLock();
@@ -55,24 +60,47 @@ static void completeParameterChildren(juce::ValueTree& tree, const juce::Array<j
     }
 }
 
+// JUCE's binary state wrapper: a magic number, the text's length in bytes, the XML text. The
+// block is checked before JUCE sees it: a host may hand over any size (JUCE's VST3 wrapper
+// computes one from the stream's trailing block), and JUCE trusts the header's length, decodes
+// UTF-8 unchecked and parses recursively. Anything outside the bounds is refused whole.
+static std::unique_ptr<juce::XmlElement> readStateXml(const void* data, int sizeInBytes)
+{
+    constexpr juce::uint32 magic = 0x21324356;
+    if (data == nullptr || sizeInBytes <= 8 || sizeInBytes > QUORINZQVQ5Plugin::maxStateBytes)
+        return nullptr;
+    const auto* bytes = static_cast<const char*>(data);
+    const auto length = juce::ByteOrder::littleEndianInt(bytes + 4);
+    if (juce::ByteOrder::littleEndianInt(bytes) != magic || length == 0 || length > (juce::uint32) sizeInBytes - 8)
+        return nullptr;
+    if (! isBoundedXml(bytes + 8, length))
+        return nullptr;
+    return juce::parseXML(juce::String::fromUTF8(bytes + 8, (int) length));
+}
+
 void QUORINZQVQ5Plugin::setStateInformation(const void* data, int sizeInBytes)
 {
-    const auto xml = getXmlFromBinary(data, sizeInBytes);
+    const auto xml = readStateXml(data, sizeInBytes);
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase(parameters.state.getType().toString()))
         return;
 
+    // Everything the tree needs is set before it replaces the live one (under JUCE's own lock),
+    // for the same reason as in the save.
     auto tree = juce::ValueTree::fromXml(*xml);
     tree.removeProperty("revBlocco", nullptr);
     tree.removeProperty("revScelta", nullptr);
+    const auto romTail = boundedProgramText(tree.getProperty("romTail").toString());
+    tree.setProperty("romTail", romTail, nullptr);
+    completeParameterChildren(tree, getParameters());
 
+    const juce::ScopedLock lock(stateLock);
     ++loadCounter;
     suppressPresetListener.exchange(true);
     pendingPresetIndex.exchange(-1);
     cancelPendingUpdate();
 
-    completeParameterChildren(tree, getParameters());
     parameters.replaceState(tree);
-    setRomTail(parameters.state.getProperty("romTail").toString());
+    setPendingProgram(romTail);
     if (presetManager != nullptr)
         presetManager->restoreState(parameters.state);
 

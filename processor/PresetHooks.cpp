@@ -59,7 +59,12 @@ void QUORINZQVQ5Plugin::setRomTail(const juce::String& text)
 {
     const auto stored = boundedProgramText(text);
     parameters.state.setProperty("romTail", stored, nullptr);
-    const auto program = q5::parseProgramText(stored.toRawUTF8());
+    setPendingProgram(stored);
+}
+
+void QUORINZQVQ5Plugin::setPendingProgram(const juce::String& text)
+{
+    const auto program = q5::parseProgramText(text.toRawUTF8());
     takeProgramLock();
     pendingProgram = program;
     releaseProgramLock();

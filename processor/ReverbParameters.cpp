@@ -1,6 +1,7 @@
 #include "ReverbParameters.h"
 
 #include "ChoiceLists.h"
+#include "SwitchParameter.h"
 #include "ValueText.h"
 
 namespace
@@ -35,7 +36,7 @@ void addLevel(ParameterLayout& layout, const juce::String& id, const juce::Strin
 
 void addPhase(ParameterLayout& layout, const juce::String& id, const juce::String& name)
 {
-    layout.add(std::make_unique<juce::AudioParameterBool>(pid(id), name, false, phaseAttributes()));
+    layout.add(std::make_unique<SwitchParameter>(pid(id), name, false, phaseAttributes()));
 }
 
 using IntText = std::function<juce::String(int, int)>;

@@ -30,13 +30,17 @@ protected:
 TEST_F(ProcessorTest, ReportsItsIdentity)
 {
     EXPECT_EQ(plugin.getName(), "QUORIN ZQV-Q5");
-    EXPECT_EQ(plugin.getTailLengthSeconds(), 0.0);
+    EXPECT_GT(plugin.getTailLengthSeconds(), 1.0); // the first preset's hall, before any prepareToPlay
     EXPECT_FALSE(plugin.acceptsMidi());
     EXPECT_FALSE(plugin.producesMidi());
     EXPECT_TRUE(plugin.hasEditor());
     EXPECT_EQ(plugin.getNumPrograms(), 1);
     EXPECT_EQ(plugin.getCurrentProgram(), 0);
-    EXPECT_EQ(plugin.getProgramName(0), "");
+    // The one program a host lists is named after the current preset.
+    EXPECT_EQ(plugin.getProgramName(0), plugin.presetManager->currentName);
+    EXPECT_TRUE(plugin.getProgramName(0).isNotEmpty());
+    plugin.presetManager->resetToInit();
+    EXPECT_EQ(plugin.getProgramName(0), "Init");
     EXPECT_EQ(plugin.getBypassParameter(), plugin.parameters.getParameter("bypass"));
     EXPECT_EQ(plugin.getTotalNumInputChannels(), 2);
     EXPECT_EQ(plugin.getTotalNumOutputChannels(), 2);

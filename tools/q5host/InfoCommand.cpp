@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "ModuleInterfaces.h"
 #include "Settings.h"
 
 #include <iostream>
@@ -11,7 +12,8 @@ juce::String layoutText(const juce::AudioProcessor::BusesLayout& layout)
 }
 } // namespace
 
-// Name, bus layouts, latency and tail after preparing at the host rate, then one line per
+// Tail before activation, name, programs, bus layouts, latency and tail after preparing at the
+// host rate, then one line per
 // parameter: index, id, name, default value text and current plain value, tab-separated.
 int runInfo(const juce::StringArray& words)
 {
@@ -20,10 +22,15 @@ int runInfo(const juce::StringArray& words)
     const double rate = hostRate(args, 48000.0);
     const int block = hostBlockSize(args);
     HostedModule module(args.positional[0], rate, block);
-    applySettings(module, args);
     auto& plugin = module.plugin();
+    std::cout << "tail before activation: " << formatPlain(tailBeforeActivation(plugin, rate, block)) << " s\n";
+    applySettings(module, args);
 
     std::cout << "name: " << plugin.getName() << "\n";
+    const auto programs = programListNames(plugin);
+    std::cout << "programs: " << programs.size() << "\n";
+    for (const auto& program : programs)
+        std::cout << "program " << program << "\n";
     std::cout << "layout: " << layoutText(plugin.getBusesLayout()) << "\n";
     const auto mono = juce::AudioChannelSet::mono(), stereo = juce::AudioChannelSet::stereo();
     for (const auto& [in, out] : { std::pair { mono, mono }, { stereo, stereo }, { mono, stereo }, { stereo, mono } })

@@ -18,6 +18,9 @@ constexpr const char* usage =
     "  q5host render BUNDLE IN.wav OUT.wav [--rate R] [--block N] [--tail SECONDS]\n"
     "                [--set id=plainValue ...] [--state FILE] [--save-state FILE]\n"
     "  q5host state BUNDLE [--save FILE]\n"
+    "  q5host restore-check BUNDLE [--seed N]\n"
+    "  q5host hostile-states BUNDLE\n"
+    "  q5host state-beside-loads BUNDLE [--rounds N]\n"
     "  q5host editor BUNDLE [--seconds S]\n"
     "  q5host gen sine|impulse|hostile|noise OUT.wav [--rate R] [--seconds S] [--channels C] [--level L]\n"
     "             [--freq F] [--fade S] [--at FRAME] [--colour white|pink] [--seed N] [--right-level L]\n"
@@ -32,6 +35,9 @@ int run(const juce::String& command, const juce::StringArray& words)
     if (command == "info") return runInfo(words);
     if (command == "render") return runRender(words);
     if (command == "state") return runState(words);
+    if (command == "restore-check") return runRestoreCheck(words);
+    if (command == "hostile-states") return runHostileStates(words);
+    if (command == "state-beside-loads") return runStateBesideLoads(words);
     if (command == "editor") return runEditor(words);
     if (command == "gen") return runGenerate(words);
     if (command == "compare") return runCompare(words);

@@ -1,0 +1,27 @@
+# What a host and the VST3 validator read before the module is activated: every program of every
+# program list has a name, and the tail of the first preset is known already.
+include(${CMAKE_CURRENT_LIST_DIR}/RunQ5host.cmake)
+
+run_q5host(info info "${BUNDLE}")
+read_value(programs "${info}" "programs")
+if(programs LESS 1)
+  message(FATAL_ERROR "the module lists no program:\n${info}")
+endif()
+string(REGEX MATCHALL "\nprogram [0-9]+/[0-9]+: [^\n]*" rows "${info}")
+list(LENGTH rows count)
+if(NOT count EQUAL programs)
+  message(FATAL_ERROR "${programs} programs, ${count} program lines:\n${info}")
+endif()
+foreach(row IN LISTS rows)
+  if(row MATCHES ": $" OR row MATCHES "\\(no name\\)$")
+    message(FATAL_ERROR "a program without a name:${row}")
+  endif()
+endforeach()
+if(NOT info MATCHES "\nprogram 0/0: Brilliant hall\n")
+  message(FATAL_ERROR "the program is not named after the first preset:\n${info}")
+endif()
+
+read_value(tail "${info}" "tail before activation")
+if(NOT tail GREATER 1)
+  message(FATAL_ERROR "before activation the module reports a tail of ${tail} s")
+endif()
