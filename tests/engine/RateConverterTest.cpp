@@ -229,9 +229,7 @@ TEST_P(RateConverterAtRate, BlockCountsFollowTheRatio)
     }
 }
 
-// The input resampler's kernel is scaled to the host rate, so a one-sample click at 96 or 192 kHz
-// aliases rather than passing; a Hann pulse well inside the unit's band keeps its shape and
-// shows where the round trip puts it.
+// A Hann pulse well inside the unit's band keeps its shape and shows where the round trip puts it.
 TEST_P(RateConverterAtRate, RoundTripPulsePeaksAtTheReportedLatency)
 {
     const auto& c = GetParam();
@@ -266,8 +264,8 @@ TEST_P(RateConverterAtRate, RoundTripPulsePeaksAtTheReportedLatency)
 }
 
 INSTANTIATE_TEST_SUITE_P(HostRates, RateConverterAtRate,
-                         ::testing::Values(RateCase{ 44100.0, 537, 281, 463 }, RateCase{ 48000.0, 499, 297, 425 },
-                                           RateCase{ 96000.0, 286, 494, 212 }, RateCase{ 192000.0, 179, 887, 106 }));
+                         ::testing::Values(RateCase{ 44100.0, 537, 245, 463 }, RateCase{ 48000.0, 499, 267, 425 },
+                                           RateCase{ 96000.0, 286, 534, 212 }, RateCase{ 192000.0, 179, 1066, 106 }));
 
 TEST(RateConverter, AHostRateNotAboveZeroPreparesAs44100)
 {

@@ -55,7 +55,7 @@ TEST_F(AudioBlockTest, ReportsTheRoundTripDelayAndNotifiesOnlyOnChange)
 {
     LatencyCounter counter;
     plugin.addListener(&counter);
-    const std::pair<double, int> rates[] = { { 44100.0, 281 }, { 48000.0, 297 }, { 96000.0, 494 }, { 192000.0, 887 }, { 40000.0, 264 } };
+    const std::pair<double, int> rates[] = { { 44100.0, 245 }, { 48000.0, 267 }, { 96000.0, 534 }, { 192000.0, 1066 }, { 40000.0, 264 } };
     int expectedChanges = 0;
     for (const auto& [rate, latency] : rates)
     {
