@@ -243,8 +243,19 @@ void Resampler::prepare(int numChannels, int capacityNeeded, double ratio, Kerne
     cacheKeys.assign(stretched ? 0u : static_cast<std::size_t>(cachedRows), 0u); // frac is never +0: key 0 marks an empty row
     cacheUsed.assign(cacheKeys.size(), 0u);
     cacheClock = 0;
-    for (int n = 0; n < cachedRows && stretched; ++n)
-        computeWeights(static_cast<float>(n) / static_cast<float>(cachePeriod), weightRow(lanes + n));
+    // Each output moves the offset down by `advance` slots; slot n's row is the number of
+    // outputs after which slot 0 reaches it. Slot `period` (an offset near 1) comes last.
+    const int advance = cachePeriod > 0 ? static_cast<int>(std::lround(stepRatio * cachePeriod)) % cachePeriod : 0;
+    int inverse = 0;
+    while (cachePeriod > 1 && (advance * inverse) % cachePeriod != 1)
+        ++inverse;
+    cacheOrder.assign(static_cast<std::size_t>(cachePeriod > 0 ? cachePeriod + 1 : 0), 0);
+    for (int n = 0; n < cachePeriod; ++n)
+        cacheOrder[static_cast<std::size_t>(n)] = (cachePeriod - n) % cachePeriod * inverse % cachePeriod;
+    if (cachePeriod > 0)
+        cacheOrder[static_cast<std::size_t>(cachePeriod)] = cachePeriod;
+    for (int n = 0; n <= cachePeriod && stretched && cachePeriod > 0; ++n)
+        computeWeights(static_cast<float>(n) / static_cast<float>(cachePeriod), weightRow(lanes + cacheOrder[static_cast<std::size_t>(n)]));
     clear();
 }
 
@@ -340,12 +351,12 @@ const float* Resampler::weightsFor(float frac, int lane, const float* const* gro
     // frac is 1 - phase, and the phases lie near multiples of 1 / period.
     const int nearest = static_cast<int>(frac * static_cast<float>(cachePeriod) + 0.5f);
     if (phasesPerSample > 0)
-        return weightRow(lanes + nearest);
+        return weightRow(lanes + cacheOrder[static_cast<std::size_t>(nearest)]);
     std::uint32_t key;
     std::memcpy(&key, &frac, sizeof key);
-    const int first = (nearest == cachePeriod ? 0 : nearest) * cacheWays;
+    const int first = cacheOrder[static_cast<std::size_t>(nearest == cachePeriod ? 0 : nearest)];
     ++cacheClock;
-    for (int way = first; way < first + cacheWays; ++way)
+    for (int way = first; way < cachedRows; way += cachePeriod)
         if (cacheKeys[static_cast<std::size_t>(way)] == key)
         {
             cacheUsed[static_cast<std::size_t>(way)] = cacheClock;
@@ -353,7 +364,7 @@ const float* Resampler::weightsFor(float frac, int lane, const float* const* gro
         }
     // Replace the row used longest ago, unless an earlier output of this group reads it.
     int victim = -1;
-    for (int way = first; way < first + cacheWays; ++way)
+    for (int way = first; way < cachedRows; way += cachePeriod)
     {
         const float* row = weightRow(lanes + way);
         if (std::find(groupWeights, groupWeights + lane, row) != groupWeights + lane)
@@ -415,6 +426,13 @@ int Resampler::pull(float* const* out, int numChannels, int count) noexcept
             laneStart[o] = laneStart[filled - 1];
             laneWeights[o] = laneWeights[filled - 1];
         }
+#if Q5_RESAMPLER_SSE2
+        // Between blocks the engine's delay memory pushes the weight rows out of the caches;
+        // asking for all of the group's rows at once keeps the products from waiting on each.
+        for (int o = 0; o < filled; ++o)
+            for (int i = 0; i < tapCount; i += 16)
+                _mm_prefetch(reinterpret_cast<const char*>(laneWeights[o] + i), _MM_HINT_T0);
+#endif
 
         Group group;
         int widest = 0;

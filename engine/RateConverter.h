@@ -90,10 +90,11 @@ private:
     // n / period, made in prepare. The interpolating kernel keeps the weights of slot n in one of
     // cacheWays rows keyed by the offset's bits, so that every output gets its exact weights:
     // rounding in the phase makes those bits change now and then, and a miss replaces the row
-    // used longest ago.
+    // used longest ago. The rows lie in the order in which consecutive outputs read them.
     static constexpr int cacheWays = 2;
     int cachePeriod = 0;
     int cachedRows = 0;
+    std::vector<int> cacheOrder; // slot n's row among the period's rows
     std::vector<std::uint32_t> cacheKeys;
     std::vector<std::uint64_t> cacheUsed;
     std::uint64_t cacheClock = 0;
