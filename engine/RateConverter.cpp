@@ -245,15 +245,14 @@ void Resampler::prepare(int numChannels, int capacityNeeded, double ratio, Kerne
     cacheClock = 0;
     // Each output moves the offset down by `advance` slots; slot n's row is the number of
     // outputs after which slot 0 reaches it. Slot `period` (an offset near 1) comes last.
-    const int advance = cachePeriod > 0 ? static_cast<int>(std::lround(stepRatio * cachePeriod)) % cachePeriod : 0;
-    int inverse = 0;
-    while (cachePeriod > 1 && (advance * inverse) % cachePeriod != 1)
-        ++inverse;
     cacheOrder.assign(static_cast<std::size_t>(cachePeriod > 0 ? cachePeriod + 1 : 0), 0);
-    for (int n = 0; n < cachePeriod; ++n)
-        cacheOrder[static_cast<std::size_t>(n)] = (cachePeriod - n) % cachePeriod * inverse % cachePeriod;
     if (cachePeriod > 0)
+    {
+        const int advance = static_cast<int>(std::lround(stepRatio * cachePeriod) % cachePeriod);
+        for (int output = 0, slot = 0; output < cachePeriod; ++output, slot = (slot + cachePeriod - advance) % cachePeriod)
+            cacheOrder[static_cast<std::size_t>(slot)] = output;
         cacheOrder[static_cast<std::size_t>(cachePeriod)] = cachePeriod;
+    }
     for (int n = 0; n <= cachePeriod && stretched && cachePeriod > 0; ++n)
         computeWeights(static_cast<float>(n) / static_cast<float>(cachePeriod), weightRow(lanes + cacheOrder[static_cast<std::size_t>(n)]));
     clear();

@@ -12,9 +12,9 @@ inline constexpr int resamplerKernelSize = 10002;
 const std::array<float, resamplerKernelSize>& resamplerKernel();
 
 // Band-limited interpolator for one direction and all channels of the conversion: a FIFO of
-// pushed samples behind a history of the last taps() samples taken from it. Every channel is fed
-// the same number of samples, so all channels share one read position and one set of tap
-// weights per output sample. Storage is fixed in prepare; nothing grows afterwards.
+// pushed samples behind a history of the last samples taken from it, one per tap of the kernel.
+// Every channel is fed the same number of samples, so all channels share one read position and
+// one set of tap weights per output sample. Storage is fixed in prepare; nothing grows afterwards.
 class Resampler
 {
 public:
@@ -49,7 +49,6 @@ public:
 
     int available() const noexcept { return writeEnd - readPos; }
     int capacity() const noexcept { return frameCapacity - tapCount; }
-    int taps() const noexcept { return tapCount; }
     // Input samples from an input sample to the output sample that stands for it.
     int delay() const noexcept { return tapCount / 2; }
     // Rows of weights kept for recurring interpolation offsets (0: every output computes its own).
@@ -71,15 +70,15 @@ private:
     int pairStride = 0;
     // Channel pairs, each as interleaved frames (left, right) after one silent guard frame.
     std::vector<float> frames;
-    int readPos = 0; // next frame to take into the history; the history is the taps() frames before it
+    int readPos = 0; // next frame to take into the history; the history is the tapCount frames before it
     int writeEnd = 0;
     double readPhase = 1.0;
-    // The band-limiting kernel at phasesPerSample + 1 offsets from 0 to 1, taps() weights per
+    // The band-limiting kernel at phasesPerSample + 1 offsets from 0 to 1, tapCount weights per
     // offset, and the step to the next offset's weights; empty for the interpolating kernel.
     int phasesPerSample = 0;
     std::vector<float> bandValue;
     std::vector<float> bandSlope;
-    // Runs of taps() weights, each padded with zeros on both sides: one row per output of a
+    // Runs of tapCount weights, each padded with zeros on both sides: one row per output of a
     // group for weights computed aside, then the cached rows.
     int weightPad = 0;
     int weightStride = 0;

@@ -329,9 +329,8 @@ double decibels(double ratio)
 // From 20.6 kHz to 0.98 x the host's Nyquist frequency, with 40 and 80 kHz, which the unit's
 // sampling would turn into DC: what comes back, in the engine or at the host, lies at least 70 dB
 // below the sine.
-TEST_P(RateConverterAtRate, NothingAboveTheUnitsBandFoldsBack)
+void expectNothingFoldsBack(double rate)
 {
-    const double rate = GetParam().rate;
     const double top = 0.49 * rate;
     std::vector<double> freqs = { 20600.0, 21000.0, top };
     for (const double f : { 22000.0, 24500.0, 30000.0, 40000.0, 45000.0, 60000.0, 80000.0, 90000.0 })
@@ -360,9 +359,8 @@ TEST_P(RateConverterAtRate, NothingAboveTheUnitsBandFoldsBack)
 
 // The band from 20 Hz to 19 kHz comes back within 0.2 dB of the round trip through the
 // interpolating kernel alone, which is what every rate gave before the way in was band-limited.
-TEST_P(RateConverterAtRate, KeepsTheBandWithinAFifthOfADecibelOfTheInterpolatingRoundTrip)
+void expectTheBandOfTheInterpolatingRoundTrip(double rate)
 {
-    const double rate = GetParam().rate;
     const int length = static_cast<int>(rate * 0.1);
     const int settled = static_cast<int>(rate * 0.025);
     RateConverter prepared;
@@ -392,6 +390,27 @@ TEST_P(RateConverterAtRate, KeepsTheBandWithinAFifthOfADecibelOfTheInterpolating
         EXPECT_NEAR(decibels(got / before), 0.0, 0.2);
         EXPECT_NEAR(decibels(before / 0.5), 20.0 * std::log10(0.99 * 0.99), 0.02);
     }
+}
+
+TEST_P(RateConverterAtRate, NothingAboveTheUnitsBandFoldsBack)
+{
+    expectNothingFoldsBack(GetParam().rate);
+}
+
+TEST_P(RateConverterAtRate, KeepsTheBandWithinAFifthOfADecibelOfTheInterpolatingRoundTrip)
+{
+    expectTheBandOfTheInterpolatingRoundTrip(GetParam().rate);
+}
+
+// At 47952 Hz (48 kHz pulled down for video) the offsets recur only after 2500 engine samples,
+// so every output interpolates its weights from the kernel's table.
+TEST(RateConverter, ARateWithoutRecurringOffsetsIsBandLimitedAlike)
+{
+    RateConverter converter;
+    converter.prepare(47952.0, 512, 2);
+    ASSERT_EQ(converter.inputResampler().cachedWeightRows(), 0);
+    expectNothingFoldsBack(47952.0);
+    expectTheBandOfTheInterpolatingRoundTrip(47952.0);
 }
 
 // A one-sample click falls between the unit's samples in a different way at each position of
@@ -543,7 +562,7 @@ TEST(RateConverter, BeforePrepareNothingIsConverted)
 // gives: nothing dropped, nothing starved, no buffer moved or grown.
 TEST(RateConverter, SoakOfVaryingBlockSizesMatchesSteadyBlocks)
 {
-    for (const double rate : { 44100.0, 48000.0, 96000.0, 192000.0 })
+    for (const double rate : { 32000.0, 44100.0, 47952.0, 48000.0, 96000.0, 192000.0 })
     {
         SCOPED_TRACE(rate);
         constexpr int maxBlock = 480;
