@@ -1,5 +1,5 @@
 # A one-sample click through the dry path, moved sample by sample: the unit samples at 40 kHz,
-# so from a higher host rate the click falls between its samples in ever other ways, yet its
+# so from a higher host rate each shift puts the click elsewhere between its samples, yet its
 # level at 100 Hz and 1 kHz stays within 0.5 dB of where it was. Expects RATE.
 include(${CMAKE_CURRENT_LIST_DIR}/RunQ5host.cmake)
 
