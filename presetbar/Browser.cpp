@@ -135,7 +135,7 @@ bool Browser::handleKey(const juce::KeyPress& key)
     const int direction = code == juce::KeyPress::upKey ? -1 : 1;
     const int last = (int) rows.size() - 1;
     {
-        // One step, so that a restore on another thread cannot move the current preset between.
+        // The current row and the load as one step: a restore on the host's thread moves the current preset.
         const juce::ScopedLock lock(manager->lock);
         const int row = rowOfCurrent();
         // No wrap-around: the arrows stop at both ends and load that preset again.
