@@ -117,7 +117,7 @@ class SmoothDecay : public ::testing::TestWithParam<EnvelopeCase>
 // A diffuse tail decays along a straight line in dB: no bursts, no dips, no beat that repeats, and
 // its early decay is as fast as its later one. "Rotate high" is flat: a damped tail's broadband level
 // bends as its highs die first, which is no fluctuation.
-TEST_P(SmoothDecay, DISABLED_TheTankAloneDecaysAlongAStraightLine)
+TEST_P(SmoothDecay, TheTankAloneDecaysAlongAStraightLine)
 {
     const EnvelopeCase c = GetParam();
     ReverbParameters p(c.algorithm);
@@ -142,17 +142,28 @@ TEST_P(SmoothDecay, DISABLED_TheTankAloneDecaysAlongAStraightLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(HallRoomPlate, SmoothDecay,
-                         ::testing::Values(EnvelopeCase{1, 7, 20, 20, 1.3, 6.0, 0.3, 0.3}, EnvelopeCase{1, 20, 20, 20, 1.0, 4.0, 0.25, 0.15},
-                                           EnvelopeCase{1, 50, 20, 20, 1.0, 4.0, 0.25, 0.15}, EnvelopeCase{1, 20, 5, 20, 2.8, 10.0, 0.35, 1.3},
-                                           EnvelopeCase{1, 20, 25, 20, 1.0, 3.0, 0.4, 0.15}, EnvelopeCase{1, 20, 20, 5, 1.0, 3.0, 0.25, 0.15},
-                                           EnvelopeCase{1, 20, 20, 25, 1.0, 4.5, 0.25, 0.15}, EnvelopeCase{2, 5, 20, 20, 3.0, 9.0, 0.25, 2.5},
-                                           EnvelopeCase{2, 20, 20, 20, 1.0, 5.0, 0.25, 0.25}, EnvelopeCase{2, 50, 20, 20, 1.0, 4.5, 0.25, 0.15},
-                                           EnvelopeCase{2, 20, 5, 20, 4.0, 11.0, 0.3, 3.0}, EnvelopeCase{2, 20, 25, 20, 1.0, 3.5, 0.25, 0.15},
-                                           EnvelopeCase{2, 20, 20, 5, 1.0, 4.0, 0.25, 0.2}, EnvelopeCase{2, 20, 20, 25, 1.0, 5.5, 0.25, 0.25},
-                                           EnvelopeCase{3, 5, 20, 20, 1.4, 5.5, 0.45, 0.4}, EnvelopeCase{3, 20, 20, 20, 1.0, 3.5, 0.25, 0.15},
-                                           EnvelopeCase{3, 50, 20, 20, 1.0, 3.5, 0.25, 0.15}, EnvelopeCase{3, 20, 5, 20, 2.6, 9.5, 0.25, 1.0},
-                                           EnvelopeCase{3, 20, 25, 20, 1.0, 3.0, 0.45, 0.15}, EnvelopeCase{3, 20, 20, 5, 1.0, 3.0, 0.25, 0.15},
-                                           EnvelopeCase{3, 20, 20, 25, 1.0, 4.0, 0.25, 0.15}));
+                         ::testing::Values(
+                                           EnvelopeCase{1, 7, 20, 20, 1.0, 4.0, 0.4, 0.25},
+                                           EnvelopeCase{1, 20, 20, 20, 1.0, 3.0, 0.25, 0.15},
+                                           EnvelopeCase{1, 50, 20, 20, 1.0, 3.0, 0.25, 0.15},
+                                           EnvelopeCase{1, 20, 5, 20, 3.0, 9.5, 0.4, 1.6},
+                                           EnvelopeCase{1, 20, 25, 20, 1.1, 6.0, 0.25, 0.15},
+                                           EnvelopeCase{1, 20, 20, 5, 1.0, 3.0, 0.25, 0.15},
+                                           EnvelopeCase{1, 20, 20, 25, 1.0, 3.5, 0.25, 0.15},
+                                           EnvelopeCase{2, 5, 20, 20, 2.2, 6.0, 0.4, 2.4},
+                                           EnvelopeCase{2, 20, 20, 20, 1.0, 3.0, 0.25, 0.2},
+                                           EnvelopeCase{2, 50, 20, 20, 1.0, 3.0, 0.35, 0.15},
+                                           EnvelopeCase{2, 20, 5, 20, 4.0, 11.0, 0.3, 2.6},
+                                           EnvelopeCase{2, 20, 25, 20, 1.0, 3.0, 0.3, 0.2},
+                                           EnvelopeCase{2, 20, 20, 5, 1.0, 3.0, 0.25, 0.15},
+                                           EnvelopeCase{2, 20, 20, 25, 1.0, 3.0, 0.25, 0.25},
+                                           EnvelopeCase{3, 5, 20, 20, 1.2, 3.0, 0.65, 0.35},
+                                           EnvelopeCase{3, 20, 20, 20, 1.0, 3.0, 0.25, 0.15},
+                                           EnvelopeCase{3, 50, 20, 20, 1.0, 3.0, 0.25, 0.15},
+                                           EnvelopeCase{3, 20, 5, 20, 2.5, 8.5, 0.35, 1.3},
+                                           EnvelopeCase{3, 20, 25, 20, 1.0, 4.0, 0.35, 0.15},
+                                           EnvelopeCase{3, 20, 20, 5, 1.0, 3.0, 0.3, 0.15},
+                                           EnvelopeCase{3, 20, 20, 25, 1.0, 3.0, 0.25, 0.15}));
 
 struct IndexRange
 {
