@@ -24,7 +24,9 @@ struct PresetEntry
 // The preset library: the built-in banks merged with the user preset files, the favourites, the
 // current preset and its modified state. Parameters are reached only through the source's hooks.
 // Its users hold `lock` around every access: the editor and the preset loads on the message
-// thread, and the host's state save and restore, which a Linux host may call from another.
+// thread, and the host's state save and restore, which a Linux host may call from another. The
+// editor's reads and writes of its view keys in the plug-in state hold it too, as the restore
+// replaces that tree under it.
 class PresetManager
 {
 public:

@@ -57,11 +57,10 @@ const juce::Colour divider(0x40141e1a);
 EditPanel::EditPanel(QUORINZQVQ5Plugin& processorIn)
     : processor(processorIn), parameters(processorIn.parameters), viewport(juce::String())
 {
-    const auto stored = state();
-    openSections = readOpenSections(stored);
-    q5ui::timeUnitMode = readUnitChoice(stored, uiTime, 3);
-    q5ui::levelUnitMode = readUnitChoice(stored, uiLevel, 1);
-    q5ui::qUnitMode = readUnitChoice(stored, uiQ, 1);
+    openSections = readOpenSections(readViewKey(processor, uiOpen));
+    q5ui::timeUnitMode = readUnitChoice(readViewKey(processor, uiTime), 3);
+    q5ui::levelUnitMode = readUnitChoice(readViewKey(processor, uiLevel), 1);
+    q5ui::qUnitMode = readUnitChoice(readViewKey(processor, uiQ), 1);
     updateDisplayModes();
 
     timeRow = std::make_unique<q5ui::OptionRow>(juce::StringArray { "word", "msec", "m", "feet" }, q5ui::timeUnitMode, [this](int index) {
@@ -118,12 +117,6 @@ EditPanel::~EditPanel()
     stopTimer();
     for (auto* p : processor.getParameters())
         p->removeListener(this);
-}
-
-juce::ValueTree EditPanel::state() const
-{
-    // The host may replace the tree while the editor is open: always the current one.
-    return parameters.state;
 }
 
 bool EditPanel::isSectionOpen(const juce::String& id) const
@@ -204,11 +197,10 @@ void EditPanel::scrollToSection(int index)
 
 void EditPanel::saveUiState()
 {
-    auto tree = state();
-    tree.setProperty(uiOpen, openSections.joinIntoString(","), nullptr);
-    tree.setProperty(uiTime, q5ui::timeUnitMode, nullptr);
-    tree.setProperty(uiLevel, q5ui::levelUnitMode, nullptr);
-    tree.setProperty(uiQ, q5ui::qUnitMode, nullptr);
+    writeViewKey(processor, uiOpen, openSections.joinIntoString(","));
+    writeViewKey(processor, uiTime, q5ui::timeUnitMode);
+    writeViewKey(processor, uiLevel, q5ui::levelUnitMode);
+    writeViewKey(processor, uiQ, q5ui::qUnitMode);
 }
 
 void EditPanel::updateDisplayModes()

@@ -72,7 +72,5 @@ public:
     std::unique_ptr<q5ui::PhaseSwitch> analogSwitch;
 
 private:
-    juce::ValueTree state() const;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(EditPanel)
 };

@@ -1,6 +1,7 @@
 #include "editor/editpanel/RevBody.h"
 
 #include "editor/editpanel/TempoSyncControls.h"
+#include "editor/editpanel/UiState.h"
 #include "editor/frontpanel/LcdText.h"
 #include "editor/kit/UnitModes.h"
 #include "editor/kit/ValueTexts.h"
@@ -175,7 +176,7 @@ void RevBody::rebuildControls()
             addAndMakeVisible(*row);
         }
 
-        const int style = static_cast<int>(parameters.state.getProperty("uiSyncStyle", 0));
+        const int style = static_cast<int>(readViewKey(panel.processor, "uiSyncStyle", 0));
         for (int i = 0; i < 2; ++i)
         {
             if (types[i] != 4 && types[i] != 5)

@@ -1,5 +1,6 @@
 #include "editor/window/Editor.h"
 
+#include "editor/editpanel/UiState.h"
 #include "editor/skin/SkinRegistry.h"
 #include "editor/window/EditorSize.h"
 #include "presetbar/BarConfig.h"
@@ -26,9 +27,9 @@ QUORINZQVQ5Editor::QUORINZQVQ5Editor(QUORINZQVQ5Plugin& p)
     presetBar.tooltipWindow = std::make_unique<juce::TooltipWindow>(&content, 700);
     addAndMakeVisible(content);
 
-    const double scale = uiScaleFromState(state().getProperty("uiScale", defaultUiScale));
+    const double scale = uiScaleFromState(readViewKey(processor, "uiScale", defaultUiScale));
     setResizable(true, true);
-    editOpen = state().getProperty("uiEdit", false);
+    editOpen = readViewKey(processor, "uiEdit", false);
     setEditPanelOpen(editOpen, false);
     setSize(juce::roundToInt(designWidth * scale), editorHeight(contentHeight(), scale));
 }
@@ -82,7 +83,7 @@ void QUORINZQVQ5Editor::resized()
     presetBar.aboutPanel.setBounds(presetBar.getWidth() - 312, 44, 300, 258);
 
     if (! ownResize && hasScale)
-        state().setProperty("uiScale", uiScaleForWidth(getWidth()), nullptr);
+        writeViewKey(processor, "uiScale", uiScaleForWidth(getWidth()));
 }
 
 void QUORINZQVQ5Editor::updateSizeLimits(bool resize)
@@ -108,7 +109,7 @@ void QUORINZQVQ5Editor::updateSizeLimits(bool resize)
 void QUORINZQVQ5Editor::setEditPanelOpen(bool open, bool resize)
 {
     editOpen = open;
-    state().setProperty("uiEdit", open, nullptr);
+    writeViewKey(processor, "uiEdit", open);
     frontPanel->editKey.ledState = open ? 1 : 0;
     frontPanel->editKey.setTitle(open ? "Edit: chiudi il vurezizu parametri" : "Edit: apri il vurezizu parametri");
     frontPanel->editKey.repaint();

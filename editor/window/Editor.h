@@ -45,8 +45,5 @@ public:
     int popupBottom = 0;
 
 private:
-    // Always the processor's current tree: a host restoring a state replaces it.
-    juce::ValueTree state() const { return processor.parameters.state; }
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(QUORINZQVQ5Editor)
 };
