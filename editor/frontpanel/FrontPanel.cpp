@@ -89,8 +89,7 @@ FrontPanel::FrontPanel(QUORINZQVQ5Plugin& p, std::function<void()> editCallback)
 
     presetIndexAttachment = attachDisplay("presetIndex");
     algorithmAttachment = attachDisplay("rev_algorithm");
-    if (presetIndexAttachment != nullptr)
-        presetIndexAttachment->sendInitialUpdate();
+    updatePresetDisplay();
 
     setSize(1440, 128);
     startTimer(33);
@@ -99,6 +98,7 @@ FrontPanel::FrontPanel(QUORINZQVQ5Plugin& p, std::function<void()> editCallback)
 FrontPanel::~FrontPanel()
 {
     stopTimer();
+    cancelPendingUpdate();
 }
 
 std::unique_ptr<juce::ParameterAttachment> FrontPanel::attachDisplay(const juce::String& id)
@@ -106,7 +106,15 @@ std::unique_ptr<juce::ParameterAttachment> FrontPanel::attachDisplay(const juce:
     auto* parameter = parameters.getParameter(id);
     if (parameter == nullptr)
         return {};
-    return std::make_unique<juce::ParameterAttachment>(*parameter, [this](float) { updatePresetDisplay(); });
+    // JUCE calls an attachment while it holds the parameter's listener lock, and a host's state
+    // restore holds the preset library's lock while it sets parameters: taking the library's lock
+    // here would order the two locks the other way round. The display follows a message later.
+    return std::make_unique<juce::ParameterAttachment>(*parameter, [this](float) { triggerAsyncUpdate(); });
+}
+
+void FrontPanel::handleAsyncUpdate()
+{
+    updatePresetDisplay();
 }
 
 // From the parameter itself: its attachments hear of a change before the tree's own value moves.

@@ -11,7 +11,7 @@
 
 // The strip under the preset bar drawn like the unit's front: Input, Dry and Effect knobs, the
 // input meter, the preset display and the EDIT, BYPASS and preset keys. 1440 x 128 design units.
-class FrontPanel : public juce::Component, public juce::Timer
+class FrontPanel : public juce::Component, public juce::Timer, private juce::AsyncUpdater
 {
 public:
     // The two-row dot-matrix preset display; FrontPanel::updatePresetDisplay sets its texts.
@@ -59,6 +59,7 @@ public:
     juce::String lastPresetKey;
 
 private:
+    void handleAsyncUpdate() override;
     void paintMeter(juce::Graphics& g) const;
     std::unique_ptr<juce::ParameterAttachment> attachDisplay(const juce::String& id);
     int plainInt(const juce::String& id) const;

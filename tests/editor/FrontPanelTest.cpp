@@ -200,6 +200,7 @@ TEST_F(FrontPanelTest, DisplayFollowsTheAlgorithmWithoutAPresetChange)
     EXPECT_EQ(panel.lcd.line2, "    Brilliant hall     ");
     EXPECT_EQ(panel.lcd.getTitle(), "Preset 1, Brilliant hall");
     setPlain("rev_algorithm", 6.0f);
+    pumpMessages();
     EXPECT_EQ(panel.lcd.line1, "1:M-S");
     EXPECT_EQ(panel.lastPresetKey, processor.presetManager->currentName + "|0");
 }
