@@ -21,7 +21,7 @@ int integer(const q5::ParameterTable& t, const char* id) { return (int) std::lro
 double longestTap(const q5::ParameterTable& t, bool plate)
 {
     int words = 0;
-    for (const auto& tap : q5::tapParameterIds)
+    for (const auto& tap : q5::tapDescriptors)
         if (plate || tap.plateOnly == 0)
             words = std::max({ words, integer(t, tap.timeId), integer(t, tap.time2Id) });
     return words / wordsPerSecond;
