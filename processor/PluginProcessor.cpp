@@ -1,6 +1,7 @@
 #include "PluginProcessor.h"
 
 #include "EffectParameters.h"
+#include "ParameterDefault.h"
 #include "ReverbTail.h"
 #include "Rounding.h"
 
@@ -36,8 +37,7 @@ QUORINZQVQ5Plugin::QUORINZQVQ5Plugin()
 
     for (auto* p : getParameters())
         if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*>(p))
-            parameterTable.push_back({ ranged->paramID.toRawUTF8(), parameters.getRawParameterValue(ranged->paramID),
-                                       ranged->convertFrom0to1(ranged->getDefaultValue()) });
+            parameterTable.push_back({ ranged->paramID.toRawUTF8(), parameters.getRawParameterValue(ranged->paramID), defaultPlainValue(*ranged) });
     q5::sortParameterTable(parameterTable);
 
     for (const auto& id : listenedParameterIds())

@@ -1,4 +1,5 @@
 #include "PluginProcessor.h"
+#include "ParameterDefault.h"
 #include "ProgramTextBound.h"
 #include "XmlTextCheck.h"
 
@@ -45,8 +46,7 @@ static void completeParameterChildren(juce::ValueTree& tree, const juce::Array<j
         const auto* ranged = dynamic_cast<const juce::RangedAudioParameter*>(p);
         if (ranged == nullptr)
             continue;
-        const auto& range = ranged->getNormalisableRange();
-        const double defaultValue = range.snapToLegalValue(ranged->convertFrom0to1(juce::jlimit(0.0f, 1.0f, ranged->getDefaultValue())));
+        const double defaultValue = defaultPlainValue(*ranged);
         auto child = tree.getChildWithProperty("id", ranged->paramID);
         if (! child.isValid())
         {

@@ -1,4 +1,5 @@
 #include "PluginProcessor.h"
+#include "ParameterDefault.h"
 #include "ProgramTextBound.h"
 
 #include <charconv>
@@ -52,7 +53,7 @@ bool QUORINZQVQ5Plugin::isPresetParameter(const juce::AudioProcessorParameter& p
 void QUORINZQVQ5Plugin::setParameterPlain(const juce::String& id, float plainValue)
 {
     if (auto* p = parameters.getParameter(id))
-        setNormalisedFromPlain(*p, std::isfinite(plainValue) ? plainValue : p->convertFrom0to1(p->getDefaultValue()));
+        setNormalisedFromPlain(*p, std::isfinite(plainValue) ? plainValue : defaultPlainValue(*p));
 }
 
 void QUORINZQVQ5Plugin::setRomTail(const juce::String& text)
