@@ -1,5 +1,8 @@
 #include "IOMixer.h"
 
+#include "EffectParameterTable.h"
+#include "ParameterTable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,23 +14,14 @@ IOMixerParameters resolveIOMixerParameters(const std::function<const std::atomic
                                            std::string_view prefix)
 {
     IOMixerParameters parameters;
-    for (std::size_t n = 0; n < 2; ++n)
+    for (const EffectParameterRow& row : mixerParameterRows())
     {
-        const std::string channel(1, static_cast<char>('1' + n));
-        const std::string base(prefix);
-        parameters.level[n] = lookup(base + "_lvl" + channel);
-        parameters.pan[n] = lookup(base + "_pan" + channel);
-        parameters.phase[n] = lookup(base + "_phase" + channel);
+        const std::string_view id = row.id;
+        const std::size_t n = id.back() == '2' ? 1 : 0;
+        auto& slot = id.starts_with("lvl") ? parameters.level[n] : (id.starts_with("pan") ? parameters.pan[n] : parameters.phase[n]);
+        slot = { lookup(std::string(prefix) + "_" + row.id), row.defaultValue };
     }
     return parameters;
-}
-
-static bool readValue(const std::atomic<float>* parameter, float& value) noexcept
-{
-    if (parameter == nullptr)
-        return false;
-    value = parameter->load(std::memory_order_relaxed);
-    return std::isfinite(value);
 }
 
 IOMixerSettings readIOMixerSettings(const IOMixerParameters& parameters) noexcept
@@ -35,13 +29,9 @@ IOMixerSettings readIOMixerSettings(const IOMixerParameters& parameters) noexcep
     IOMixerSettings settings;
     for (std::size_t n = 0; n < 2; ++n)
     {
-        float value = 0.0f;
-        if (readValue(parameters.level[n], value))
-            settings.level[n] = value * 0.01f;
-        if (readValue(parameters.pan[n], value))
-            settings.pan[n] = value * 0.01f;
-        if (readValue(parameters.phase[n], value))
-            settings.phase[n] = value >= 0.5f;
+        settings.level[n] = parameters.level[n].read() * 0.01f;
+        settings.pan[n] = parameters.pan[n].read() * 0.01f;
+        settings.phase[n] = parameters.phase[n].read() >= 0.5f;
     }
     return settings;
 }

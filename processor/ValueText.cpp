@@ -83,17 +83,19 @@ juce::String formatReverbTime(int index, int timeClass)
     return fixed(reverbTimeSeconds(index, timeClass), timeClass == 1 && index <= 100 ? 2 : 1) + " sec";
 }
 
-juce::String formatEffectValue(int textKind, float value)
+juce::String formatEffectValue(q5::EffectTextKind textKind, float value)
 {
+    using Kind = q5::EffectTextKind;
     switch (textKind)
     {
-        case 1: return formatLevel((double) value, 0);
-        case 2: return formatFrequencyIndex(roundHalfAway(value));
-        case 3: return formatGainDb((double) value);
-        case 4: return formatBandwidthIndex(roundHalfAway(value), 0);
-        case 5: return fixed(value, 2) + "Hz";
-        case 6: return juce::String((double) value) + "ms";
-        case 7: return fixed(value, 2) + "%";
+        case Kind::Level: return formatLevel((double) value, 0);
+        case Kind::FrequencyIndex: return formatFrequencyIndex(roundHalfAway(value));
+        case Kind::GainDb: return formatGainDb((double) value);
+        case Kind::BandwidthQ: return formatBandwidthIndex(roundHalfAway(value), 0);
+        case Kind::Hertz: return fixed(value, 2) + "Hz";
+        case Kind::Milliseconds: return juce::String((double) value) + "ms";
+        case Kind::Percent: return fixed(value, 2) + "%";
+        case Kind::Plain:
         default: return fixed(value, 2);
     }
 }
@@ -109,8 +111,8 @@ int reverbTimeClass(int algorithm)
     }
 }
 
-juce::String effectValueText(int textKind, float value, int) { return formatEffectValue(textKind, value); }
-juce::String effectIntValueText(int textKind, int value, int) { return formatEffectValue(textKind, (float) value); }
+juce::String effectValueText(q5::EffectTextKind textKind, float value, int) { return formatEffectValue(textKind, value); }
+juce::String effectIntValueText(q5::EffectTextKind textKind, int value, int) { return formatEffectValue(textKind, (float) value); }
 juce::String phaseText(bool value, int) { return value ? "inverse" : "normal"; }
 juce::String wordsText(int value, int) { return wordCountText(value); }
 juce::String gainDbText(float value, int) { return formatGainDb((double) value); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EffectParameterTable.h"
+
 #include <juce_core/juce_core.h>
 
 // Texts of the emulated unit's quantities, shared by the parameters and the editor's displays.
@@ -9,7 +11,7 @@ juce::String formatDelayWords(int words, int mode); // 1 msec, 2 m, 3 feet, else
 juce::String formatLevel(double level, int mode); // 1 dB, else percent
 juce::String formatGainDb(double gain);
 juce::String formatReverbTime(int index, int timeClass); // class 1: the fine (Room) scale
-juce::String formatEffectValue(int textKind, float value);
+juce::String formatEffectValue(q5::EffectTextKind textKind, float value);
 
 // The reverb time an index names, in seconds.
 double reverbTimeSeconds(int index, int timeClass);
@@ -18,8 +20,8 @@ double reverbTimeSeconds(int index, int timeClass);
 int reverbTimeClass(int algorithm);
 
 // Value-to-text functions installed into the parameters (the maximum length is ignored).
-juce::String effectValueText(int textKind, float value, int maximumLength);
-juce::String effectIntValueText(int textKind, int value, int maximumLength);
+juce::String effectValueText(q5::EffectTextKind textKind, float value, int maximumLength);
+juce::String effectIntValueText(q5::EffectTextKind textKind, int value, int maximumLength);
 juce::String phaseText(bool value, int maximumLength);
 juce::String wordsText(int value, int maximumLength);
 juce::String gainDbText(float value, int maximumLength);

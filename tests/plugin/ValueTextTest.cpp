@@ -97,18 +97,19 @@ TEST(ValueText, ReverbTimePerClass)
 
 TEST(ValueText, EffectKindsAndSmallTexts)
 {
+    using Kind = q5::EffectTextKind;
     expectTexts({
-        { formatEffectValue(5, 0.5f), "0.50Hz" },
-        { formatEffectValue(6, 80.0f), "80ms" },
-        { formatEffectValue(6, 1.5f), "1.5ms" },
-        { formatEffectValue(7, 5.0f), "5.00%" },
-        { formatEffectValue(1, 30.0f), "30.00%" },
-        { formatEffectValue(0, 3.0f), "3.00" },
-        { formatEffectValue(2, 40.4f), "1.00 kHz" },
-        { formatEffectValue(2, 40.5f), "1.12 kHz" },
-        { formatEffectValue(4, 2.0f), "1.414" },
-        { formatEffectValue(3, -1.5f), "-1.5dB" },
-        { formatEffectValue(9, 3.0f), "3.00" },
+        { formatEffectValue(Kind::Hertz, 0.5f), "0.50Hz" },
+        { formatEffectValue(Kind::Milliseconds, 80.0f), "80ms" },
+        { formatEffectValue(Kind::Milliseconds, 1.5f), "1.5ms" },
+        { formatEffectValue(Kind::Percent, 5.0f), "5.00%" },
+        { formatEffectValue(Kind::Level, 30.0f), "30.00%" },
+        { formatEffectValue(Kind::Plain, 3.0f), "3.00" },
+        { formatEffectValue(Kind::FrequencyIndex, 40.4f), "1.00 kHz" },
+        { formatEffectValue(Kind::FrequencyIndex, 40.5f), "1.12 kHz" },
+        { formatEffectValue(Kind::BandwidthQ, 2.0f), "1.414" },
+        { formatEffectValue(Kind::GainDb, -1.5f), "-1.5dB" },
+        { formatEffectValue(static_cast<Kind>(9), 3.0f), "3.00" },
         { fraction256Text(128, 0), "0.500" },
         { fraction256Text(1, 0), "0.003" },
         { fraction256Text(255, 0), "0.996" },
@@ -123,10 +124,11 @@ TEST(ValueText, EffectKindsAndSmallTexts)
 
 TEST(ValueText, NonFiniteIndexesNeverReachAnIntegerConversion)
 {
+    using Kind = q5::EffectTextKind;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    EXPECT_EQ(formatEffectValue(2, nan), "10.0 Hz");
-    EXPECT_EQ(formatEffectValue(4, inf), "0.267");
+    EXPECT_EQ(formatEffectValue(Kind::FrequencyIndex, nan), "10.0 Hz");
+    EXPECT_EQ(formatEffectValue(Kind::BandwidthQ, inf), "0.267");
 }
 
 TEST(ValueText, ParametersShowTheirTexts)
