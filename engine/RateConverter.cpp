@@ -36,8 +36,8 @@ const std::array<float, resamplerKernelSize>& resamplerKernel()
 
 namespace
 {
-constexpr int taps = Resampler::historySize; // tap 100 always lies at distance >= 100 and adds nothing
-constexpr int sideTaps = taps / 2;
+constexpr int unitTaps = 200; // tap 100 always lies at distance >= 100 and adds nothing
+constexpr int sideTaps = unitTaps / 2;
 
 // The kernel rearranged per interpolation offset, so that the weights of one output are two
 // contiguous runs: the taps before the interpolation point step down the kernel by 100 entries
@@ -75,7 +75,7 @@ const KernelRuns& kernelRuns()
 // Weights of taps j = -100..99 for one output, by the kernel's stepping rule: d and t come from
 // the first tap and move down by 100 entries per tap, then afresh from the first tap at or after
 // the interpolation point, moving up. Taps at a distance of 100 or more weigh 0.
-void computeWeights(const KernelRuns& runs, float frac, float* weights) noexcept
+void computeUnitWeights(const KernelRuns& runs, float frac, float* weights) noexcept
 {
     const float firstDistance = -100.0f + frac; // -100..-99
     const float u0 = -firstDistance * 100.0f;
@@ -101,8 +101,46 @@ void computeWeights(const KernelRuns& runs, float frac, float* weights) noexcept
     if (firstDistance <= -100.0f)
         weights[0] = 0.0f;
     if (99.0f + frac >= 100.0f)
-        weights[taps - 1] = 0.0f;
+        weights[unitTaps - 1] = 0.0f;
 }
+
+// The band-limiting kernel in output samples: a sinc cut at 0.4925 of the output rate, between the
+// passband edge (0.475) and the stopband edge (0.515), under a Kaiser window of 58 output samples
+// each side with beta 8, which holds the stopband more than 80 dB down and the passband within
+// 0.04 dB. It is tabulated at about 100 offsets per output sample, between which the weights
+// are interpolated linearly. Its gain is the interpolating kernel's, whose zeros at 0.99 samples
+// give it 0.99 in the passband, so a signal keeps its level at every host rate.
+constexpr double bandGain = 0.99;
+constexpr double bandCutoff = 0.4925;
+constexpr double bandHalfWidth = 58.0;
+constexpr double bandKaiserBeta = 8.0;
+constexpr double bandOffsetsPerOutput = 100.0;
+
+double besselI0(double x)
+{
+    double sum = 1.0;
+    double term = 1.0;
+    for (int k = 1; term > 1e-17 * sum; ++k)
+    {
+        const double half = x / (2.0 * k);
+        term *= half * half;
+        sum += term;
+    }
+    return sum;
+}
+
+double bandKernel(double x)
+{
+    const double r = x / bandHalfWidth;
+    if (std::fabs(r) >= 1.0)
+        return 0.0;
+    const double u = std::numbers::pi * 2.0 * bandCutoff * x;
+    const double sinc = u == 0.0 ? 1.0 : std::sin(u) / u;
+    return bandGain * 2.0 * bandCutoff * sinc * besselI0(bandKaiserBeta * std::sqrt(1.0 - r * r)) / besselI0(bandKaiserBeta);
+}
+
+// Offsets recurring with a period longer than this are not cached.
+constexpr int longestCachedPeriod = 512;
 
 constexpr int lanes = 8;
 
@@ -111,7 +149,7 @@ constexpr int lanes = 8;
 // pair, so output b, whose window starts `shift` frames after a's, takes its tap k + 1 - shift
 // at step k: its weights are read at that offset, with zeros around them, and the loop runs
 // over the union of both windows. A zero weight leaves a sum unchanged, so every sum still
-// equals the tap-order float sum of its own 200 taps.
+// equals the tap-order float sum of its own taps.
 struct Group
 {
     const float* start[lanes / 2]; // frame a - 1 of each pair's first output, interleaved
@@ -162,28 +200,61 @@ void dotProducts(const Group& group, float* out) noexcept
 }
 } // namespace
 
-void Resampler::prepare(int numChannels, int capacityNeeded, double ratio)
+void Resampler::prepare(int numChannels, int capacityNeeded, double ratio, Kernel kernel)
 {
     kernelRuns(); // built here, on the message thread, never first on the audio thread
     channels = std::max(numChannels, 0);
     pairs = (channels + 1) / 2;
     stepRatio = ratio > 0.0 && std::isfinite(ratio) ? ratio : 1.0;
+
+    // Stretched by the ratio, the band-limiting kernel keeps its band in output samples.
+    const bool stretched = kernel == Kernel::bandLimiting && stepRatio > 1.0;
+    const int halfTaps = stretched ? static_cast<int>(std::ceil(bandHalfWidth * stepRatio)) : sideTaps;
+    tapCount = 2 * halfTaps;
+    phasesPerSample = stretched ? static_cast<int>(std::ceil(bandOffsetsPerOutput / stepRatio)) : 0;
+    bandValue.assign(stretched ? static_cast<std::size_t>(phasesPerSample + 1) * static_cast<std::size_t>(tapCount) : 0u, 0.0f);
+    bandSlope.assign(stretched ? static_cast<std::size_t>(phasesPerSample) * static_cast<std::size_t>(tapCount) : 0u, 0.0f);
+    for (int p = 0; p <= phasesPerSample && stretched; ++p)
+        for (int tap = 0; tap < tapCount; ++tap)
+        {
+            const double distance = tap - halfTaps + static_cast<double>(p) / phasesPerSample; // in input samples
+            const auto at = static_cast<std::size_t>(p) * static_cast<std::size_t>(tapCount) + static_cast<std::size_t>(tap);
+            bandValue[at] = static_cast<float>(bandKernel(distance / stepRatio) / stepRatio);
+            if (p > 0)
+                bandSlope[at - static_cast<std::size_t>(tapCount)] = bandValue[at] - bandValue[at - static_cast<std::size_t>(tapCount)];
+        }
+
     // Consecutive outputs start at most ceil(ratio) frames apart.
     maxShift = static_cast<int>(std::ceil(stepRatio));
-    frameCapacity = historySize + std::max(capacityNeeded, 16);
+    frameCapacity = tapCount + std::max(capacityNeeded, 16);
     // One silent frame before frame 0 and room after the last one for a group's wider reach.
     pairStride = 2 * (1 + frameCapacity + maxShift + 4);
     frames.assign(static_cast<std::size_t>(pairs) * static_cast<std::size_t>(pairStride), 0.0f);
     weightPad = maxShift + 1;
-    weightStride = (taps + 2 * weightPad + 4 + 3) / 4 * 4;
-    // The offsets recur with period q when ratio x q is whole (6/5 at 48000 Hz, 5/24 back from
-    // 192000 Hz); at 44100 Hz they take hundreds of values and caching would only add traffic.
-    bool recurring = false;
-    for (int q = 1; q <= cacheSize / 2 && !recurring; ++q)
-        recurring = std::fabs(stepRatio * q - std::round(stepRatio * q)) < 1e-9 * q;
-    const int cachedRows = recurring ? cacheSize : 0;
+    weightStride = (tapCount + 2 * weightPad + 4 + 3) / 4 * 4;
+
+    // The offsets recur with period q when ratio x q is whole.
+    cachePeriod = 0;
+    for (int q = 1; q <= longestCachedPeriod && cachePeriod == 0; ++q)
+        if (std::fabs(stepRatio * q - std::round(stepRatio * q)) < 1e-9 * q)
+            cachePeriod = q;
+    cachedRows = stretched ? cachePeriod + (cachePeriod > 0 ? 1 : 0) : cacheWays * cachePeriod;
     weightStore.assign(static_cast<std::size_t>(lanes + cachedRows) * static_cast<std::size_t>(weightStride), 0.0f);
-    cacheKeys.assign(static_cast<std::size_t>(cachedRows), 0u); // frac is never +0: key 0 marks an empty slot
+    cacheKeys.assign(stretched ? 0u : static_cast<std::size_t>(cachedRows), 0u); // frac is never +0: key 0 marks an empty row
+    cacheUsed.assign(cacheKeys.size(), 0u);
+    cacheClock = 0;
+    // Each output moves the offset down by `advance` slots; slot n's row is the number of
+    // outputs after which slot 0 reaches it. Slot `period` (an offset near 1) comes last.
+    cacheOrder.assign(static_cast<std::size_t>(cachePeriod > 0 ? cachePeriod + 1 : 0), 0);
+    if (cachePeriod > 0)
+    {
+        const int advance = static_cast<int>(std::lround(stepRatio * cachePeriod) % cachePeriod);
+        for (int output = 0, slot = 0; output < cachePeriod; ++output, slot = (slot + cachePeriod - advance) % cachePeriod)
+            cacheOrder[static_cast<std::size_t>(slot)] = output;
+        cacheOrder[static_cast<std::size_t>(cachePeriod)] = cachePeriod;
+    }
+    for (int n = 0; n <= cachePeriod && stretched && cachePeriod > 0; ++n)
+        computeWeights(static_cast<float>(n) / static_cast<float>(cachePeriod), weightRow(lanes + cacheOrder[static_cast<std::size_t>(n)]));
     clear();
 }
 
@@ -194,21 +265,21 @@ float* Resampler::pairFrames(int pair) noexcept
 
 void Resampler::clear() noexcept
 {
-    readPos = historySize;
-    writeEnd = historySize;
+    readPos = tapCount;
+    writeEnd = tapCount;
     reset();
 }
 
 void Resampler::reset() noexcept
 {
     for (int p = 0; p < pairs; ++p)
-        std::fill_n(pairFrames(p) + 2 * (readPos - historySize), 2 * historySize, 0.0f);
+        std::fill_n(pairFrames(p) + 2 * (readPos - tapCount), 2 * tapCount, 0.0f);
     readPhase = 1.0;
 }
 
 void Resampler::compact() noexcept
 {
-    const int start = readPos - historySize;
+    const int start = readPos - tapCount;
     if (start <= 0)
         return;
     const int keep = writeEnd - start;
@@ -252,36 +323,62 @@ int Resampler::pushSilence(int n) noexcept
     return push(nullptr, 0, n);
 }
 
-const float* Resampler::weightsFor(float frac, int lane, std::uint64_t& slotsInUse) noexcept
+void Resampler::computeWeights(float frac, float* weights) const noexcept
 {
-    const KernelRuns& runs = kernelRuns();
-    if (cacheKeys.empty())
+    if (phasesPerSample == 0)
+    {
+        computeUnitWeights(kernelRuns(), frac, weights);
+        return;
+    }
+    const float u = frac * static_cast<float>(phasesPerSample);
+    const int p = std::min(static_cast<int>(u), phasesPerSample - 1);
+    const float t = u - static_cast<float>(p);
+    const float* value = bandValue.data() + static_cast<std::size_t>(p) * static_cast<std::size_t>(tapCount);
+    const float* slope = bandSlope.data() + static_cast<std::size_t>(p) * static_cast<std::size_t>(tapCount);
+    for (int tap = 0; tap < tapCount; ++tap)
+        weights[tap] = slope[tap] * t + value[tap];
+}
+
+const float* Resampler::weightsFor(float frac, int lane, const float* const* groupWeights) noexcept
+{
+    if (cachePeriod == 0)
     {
         float* row = weightRow(lane);
-        computeWeights(runs, frac, row);
+        computeWeights(frac, row);
         return row;
     }
+    // frac is 1 - phase, and the phases lie near multiples of 1 / period.
+    const int nearest = static_cast<int>(frac * static_cast<float>(cachePeriod) + 0.5f);
+    if (phasesPerSample > 0)
+        return weightRow(lanes + cacheOrder[static_cast<std::size_t>(nearest)]);
     std::uint32_t key;
     std::memcpy(&key, &frac, sizeof key);
-    const int slot = static_cast<int>((key * 2654435761u) >> (32 - cacheBits));
-    const std::uint64_t slotBit = std::uint64_t{ 1 } << slot;
-    float* cached = weightRow(lanes + slot);
-    if (cacheKeys[static_cast<std::size_t>(slot)] == key)
+    const int first = cacheOrder[static_cast<std::size_t>(nearest == cachePeriod ? 0 : nearest)];
+    ++cacheClock;
+    for (int way = first; way < cachedRows; way += cachePeriod)
+        if (cacheKeys[static_cast<std::size_t>(way)] == key)
+        {
+            cacheUsed[static_cast<std::size_t>(way)] = cacheClock;
+            return weightRow(lanes + way);
+        }
+    // Replace the row used longest ago, unless an earlier output of this group reads it.
+    int victim = -1;
+    for (int way = first; way < cachedRows; way += cachePeriod)
     {
-        slotsInUse |= slotBit;
-        return cached;
+        const float* row = weightRow(lanes + way);
+        if (std::find(groupWeights, groupWeights + lane, row) != groupWeights + lane)
+            continue;
+        if (victim < 0 || cacheUsed[static_cast<std::size_t>(way)] < cacheUsed[static_cast<std::size_t>(victim)])
+            victim = way;
     }
-    if ((slotsInUse & slotBit) != 0)
+    float* row = weightRow(victim < 0 ? lane : lanes + victim);
+    computeWeights(frac, row);
+    if (victim >= 0)
     {
-        // Another output of this group holds the slot: compute aside.
-        float* aside = weightRow(lane);
-        computeWeights(runs, frac, aside);
-        return aside;
+        cacheKeys[static_cast<std::size_t>(victim)] = key;
+        cacheUsed[static_cast<std::size_t>(victim)] = cacheClock;
     }
-    computeWeights(runs, frac, cached);
-    cacheKeys[static_cast<std::size_t>(slot)] = key;
-    slotsInUse |= slotBit;
-    return cached;
+    return row;
 }
 
 float* Resampler::weightRow(int row) noexcept
@@ -302,7 +399,6 @@ int Resampler::pull(float* const* out, int numChannels, int count) noexcept
 
     for (int first = 0; first < n; first += lanes)
     {
-        std::uint64_t slotsInUse = 0;
         int filled = 0;
         for (; filled < lanes && first + filled < n; ++filled)
         {
@@ -313,8 +409,8 @@ int Resampler::pull(float* const* out, int numChannels, int count) noexcept
             }
             if (readPhase >= 1.0)
                 break; // out of samples: n above never lets this happen
-            laneStart[filled] = readPos - historySize;
-            laneWeights[filled] = weightsFor(static_cast<float>(1.0 - readPhase), filled, slotsInUse);
+            laneStart[filled] = readPos - tapCount;
+            laneWeights[filled] = weightsFor(static_cast<float>(1.0 - readPhase), filled, laneWeights);
             readPhase += stepRatio;
         }
         if (filled == 0)
@@ -329,6 +425,13 @@ int Resampler::pull(float* const* out, int numChannels, int count) noexcept
             laneStart[o] = laneStart[filled - 1];
             laneWeights[o] = laneWeights[filled - 1];
         }
+#if Q5_RESAMPLER_SSE2
+        // Between blocks the engine's delay memory pushes the weight rows out of the caches;
+        // asking for all of the group's rows at once keeps the products from waiting on each.
+        for (int o = 0; o < filled; ++o)
+            for (int i = 0; i < tapCount; i += 16)
+                _mm_prefetch(reinterpret_cast<const char*>(laneWeights[o] + i), _MM_HINT_T0);
+#endif
 
         Group group;
         int widest = 0;
@@ -339,7 +442,8 @@ int Resampler::pull(float* const* out, int numChannels, int count) noexcept
             group.weightA[q] = laneWeights[2 * q] - 1;
             group.weightB[q] = laneWeights[2 * q + 1] - shift;
         }
-        group.steps = (taps + widest + 3) / 4 * 4;
+        // Step k weighs tap k - 1 of output a and tap k - shift of output b.
+        group.steps = (tapCount + std::max(widest, 1) + 3) / 4 * 4;
         for (int p = 0; p < pairs; ++p)
         {
             const float* pair = pairFrames(p);
@@ -377,13 +481,13 @@ void RateConverter::prepare(double hostRate, int maxHostBlock, int numChannels)
     for (int c = 0; c < channels; ++c)
         enginePointers[static_cast<std::size_t>(c)] = engineData.data() + static_cast<std::size_t>(c) * engineBlock;
 
-    input.prepare(channels, std::max(2 * maxBlock + 16, 16), inRatio);
+    input.prepare(channels, std::max(2 * maxBlock + 16, 16), inRatio, Resampler::Kernel::bandLimiting);
     output.prepare(channels, std::max(2 * engineBlock + 80, 16), outRatio);
 
-    // Each resampler delays by 100 of its own input samples; the primed engine samples come on
-    // top of the output resampler's 100.
-    const double engineDelay = Resampler::historySize / 2 + primedEngineSamples;
-    latency = static_cast<int>(std::lround(Resampler::historySize / 2 + engineDelay * inRatio));
+    // Each resampler delays by its own input samples; the primed engine samples come on top of
+    // the output resampler's.
+    const double engineDelay = output.delay() + primedEngineSamples;
+    latency = static_cast<int>(std::lround(input.delay() + engineDelay * inRatio));
     reset();
 }
 

@@ -12,17 +12,26 @@ inline constexpr int resamplerKernelSize = 10002;
 const std::array<float, resamplerKernelSize>& resamplerKernel();
 
 // Band-limited interpolator for one direction and all channels of the conversion: a FIFO of
-// pushed samples behind a history of the last 200 samples taken from it. Every channel is fed
-// the same number of samples, so all channels share one read position and one set of tap
-// weights per output sample. Storage is fixed in prepare; nothing grows afterwards.
+// pushed samples behind a history of the last samples taken from it, one per tap of the kernel.
+// Every channel is fed the same number of samples, so all channels share one read position and
+// one set of tap weights per output sample. Storage is fixed in prepare; nothing grows afterwards.
 class Resampler
 {
 public:
-    static constexpr int historySize = 200;
+    // The weights: `interpolating` reads the interpolation kernel above, 200 taps whatever the
+    // ratio, so above a ratio of 1 everything beyond the output's band folds back. `bandLimiting`
+    // stretches a Kaiser-windowed sinc by a ratio above 1 to the output rate's band: passband to
+    // 0.475 and stopband from 0.515 of the output rate (19 and 20.6 kHz at 40000 Hz), with
+    // 2 x 58 x ratio taps; at ratios up to 1 it is the interpolating kernel.
+    enum class Kernel
+    {
+        interpolating,
+        bandLimiting
+    };
 
     // Sizes the storage for numChannels channels and capacity unconsumed samples, converting
     // at `ratio` input samples per output sample (not above 0: 1); allocates.
-    void prepare(int numChannels, int capacity, double ratio);
+    void prepare(int numChannels, int capacity, double ratio, Kernel kernel = Kernel::interpolating);
     // Empties the FIFO, then resets.
     void clear() noexcept;
     // Silent history, phase 1; the FIFO keeps its samples.
@@ -39,40 +48,61 @@ public:
     int pull(float* const* out, int numChannels, int count) noexcept;
 
     int available() const noexcept { return writeEnd - readPos; }
-    int capacity() const noexcept { return frameCapacity - historySize; }
+    int capacity() const noexcept { return frameCapacity - tapCount; }
+    // Input samples from an input sample to the output sample that stands for it.
+    int delay() const noexcept { return tapCount / 2; }
+    // Rows of weights kept for recurring interpolation offsets (0: every output computes its own).
+    int cachedWeightRows() const noexcept { return cachedRows; }
 
 private:
     void compact() noexcept;
     float* pairFrames(int pair) noexcept;
     float* weightRow(int row) noexcept;
-    const float* weightsFor(float frac, int lane, std::uint64_t& slotsInUse) noexcept;
-
-    // The weights depend on the interpolation offset alone; at rates in a simple ratio to
-    // 40000 Hz a few offsets recur, so recent weight runs are kept, keyed by the offset's bits.
-    static constexpr int cacheBits = 6;
-    static constexpr int cacheSize = 1 << cacheBits;
+    void computeWeights(float frac, float* weights) const noexcept;
+    const float* weightsFor(float frac, int lane, const float* const* groupWeights) noexcept;
 
     int channels = 0;
     int pairs = 0;
     double stepRatio = 1.0;
+    int tapCount = 200;
     int maxShift = 1;
     int frameCapacity = 0;
     int pairStride = 0;
     // Channel pairs, each as interleaved frames (left, right) after one silent guard frame.
     std::vector<float> frames;
-    int readPos = 0; // next frame to take into the history; the history is the 200 frames before it
+    int readPos = 0; // next frame to take into the history; the history is the tapCount frames before it
     int writeEnd = 0;
     double readPhase = 1.0;
-    // Runs of 200 tap weights, each padded with zeros on both sides: one row per output of a
+    // The band-limiting kernel at phasesPerSample + 1 offsets from 0 to 1, tapCount weights per
+    // offset, and the step to the next offset's weights; empty for the interpolating kernel.
+    int phasesPerSample = 0;
+    std::vector<float> bandValue;
+    std::vector<float> bandSlope;
+    // Runs of tapCount weights, each padded with zeros on both sides: one row per output of a
     // group for weights computed aside, then the cached rows.
     int weightPad = 0;
     int weightStride = 0;
     std::vector<float> weightStore;
+    // The weights depend on the interpolation offset alone. When the offsets recur with a period
+    // (5 or 6 at 48000 Hz and its multiples, 400 and 441 at 44100 Hz), the n-th offset of the
+    // period lies near n / period. The band-limiting kernel then takes the rows of the offsets
+    // n / period, made in prepare. The interpolating kernel keeps the weights of slot n in one of
+    // cacheWays rows keyed by the offset's bits, so that every output gets its exact weights:
+    // rounding in the phase makes those bits change now and then, and a miss replaces the row
+    // used longest ago. The rows lie in the order in which consecutive outputs read them.
+    static constexpr int cacheWays = 2;
+    int cachePeriod = 0;
+    int cachedRows = 0;
+    std::vector<int> cacheOrder; // slot n's row among the period's rows
     std::vector<std::uint32_t> cacheKeys;
+    std::vector<std::uint64_t> cacheUsed;
+    std::uint64_t cacheClock = 0;
 };
 
-// Carries host blocks to the unit's 40000 Hz and back. The output side starts with 64 silent
-// engine samples, so the engine never runs dry on the way back.
+// Carries host blocks to the unit's 40000 Hz and back. From host rates above 40000 Hz the way in
+// is band-limited to the unit's band, so nothing above it folds back into the audio; the way back
+// interpolates. The output side starts with 64 silent engine samples, so the engine never runs
+// dry on the way back.
 class RateConverter
 {
 public:

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -206,6 +207,9 @@ TEST_P(RateConverterAtRate, PreparesItsBlocksAndRatios)
     EXPECT_EQ(converter.engineMaxBlock(), c.engineMaxBlock);
     EXPECT_EQ(converter.latencySamples(), c.latency);
     EXPECT_EQ(converter.numChannels(), 2);
+    // Every common rate's interpolation offsets recur, so both ways keep their weights.
+    EXPECT_GT(converter.inputResampler().cachedWeightRows(), 0);
+    EXPECT_GT(converter.outputResampler().cachedWeightRows(), 0);
 }
 
 TEST_P(RateConverterAtRate, BlockCountsFollowTheRatio)
@@ -229,9 +233,7 @@ TEST_P(RateConverterAtRate, BlockCountsFollowTheRatio)
     }
 }
 
-// The input resampler's kernel is scaled to the host rate, so a one-sample click at 96 or 192 kHz
-// aliases rather than passing; a Hann pulse well inside the unit's band keeps its shape and
-// shows where the round trip puts it.
+// A Hann pulse well inside the unit's band keeps its shape and shows where the round trip puts it.
 TEST_P(RateConverterAtRate, RoundTripPulsePeaksAtTheReportedLatency)
 {
     const auto& c = GetParam();
@@ -265,9 +267,240 @@ TEST_P(RateConverterAtRate, RoundTripPulsePeaksAtTheReportedLatency)
     }
 }
 
+// The round trip of a stereo signal in blocks of `block`; returns the host output and, when
+// asked, appends what the engine side held.
+std::vector<float> roundTrip(RateConverter& converter, std::vector<float> left, std::vector<float> right, int block,
+                             std::vector<float>* engineLeft = nullptr)
+{
+    for (std::size_t pos = 0; pos < left.size(); pos += static_cast<std::size_t>(block))
+    {
+        const int n = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(block), left.size() - pos));
+        float* host[] = { left.data() + pos, right.data() + pos };
+        const int count = converter.toEngine(host, 2, n);
+        if (engineLeft != nullptr)
+            engineLeft->insert(engineLeft->end(), converter.engineChannels()[0], converter.engineChannels()[0] + count);
+        converter.toHost(host, 2, n, count);
+    }
+    left.insert(left.end(), right.begin(), right.end());
+    return left; // left, then right
+}
+
+std::vector<float> sine(double freq, double rate, int length, double level, double phase = 0.0)
+{
+    std::vector<float> x(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i)
+        x[static_cast<std::size_t>(i)] = static_cast<float>(level * std::sin(2.0 * 3.14159265358979323846 * freq * i / rate + phase));
+    return x;
+}
+
+double rms(const float* x, int n)
+{
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i)
+        sum += static_cast<double>(x[i]) * x[i];
+    return std::sqrt(sum / n);
+}
+
+// Amplitude of the sine of frequency `freq` in x, by a least-squares fit of a sine and a cosine.
+double amplitudeAt(const float* x, int n, double freq, double rate)
+{
+    double ss = 0.0, cc = 0.0, sc = 0.0, xs = 0.0, xc = 0.0;
+    for (int i = 0; i < n; ++i)
+    {
+        const double w = 2.0 * 3.14159265358979323846 * freq * i / rate;
+        const double sn = std::sin(w), cs = std::cos(w);
+        ss += sn * sn;
+        cc += cs * cs;
+        sc += sn * cs;
+        xs += x[i] * sn;
+        xc += x[i] * cs;
+    }
+    const double det = ss * cc - sc * sc;
+    const double a = (xs * cc - xc * sc) / det;
+    const double b = (xc * ss - xs * sc) / det;
+    return std::sqrt(a * a + b * b);
+}
+
+double decibels(double ratio)
+{
+    return 20.0 * std::log10(std::max(ratio, 1e-20));
+}
+
+// From 20.6 kHz to 0.98 x the host's Nyquist frequency, with 40 and 80 kHz, which the unit's
+// sampling would turn into DC: what comes back, in the engine or at the host, lies at least 70 dB
+// below the sine.
+void expectNothingFoldsBack(double rate)
+{
+    const double top = 0.49 * rate;
+    std::vector<double> freqs = { 20600.0, 21000.0, top };
+    for (const double f : { 22000.0, 24500.0, 30000.0, 40000.0, 45000.0, 60000.0, 80000.0, 90000.0 })
+        if (f < top)
+            freqs.push_back(f);
+    const int length = static_cast<int>(rate * 0.05);
+    const int settled = length / 2;
+    for (const double freq : freqs)
+    {
+        SCOPED_TRACE(freq);
+        RateConverter converter;
+        converter.prepare(rate, 512, 2);
+        std::vector<float> engine;
+        const auto out = roundTrip(converter, sine(freq, rate, length, 0.5), sine(freq, rate, length, 0.5, 1.0), 512, &engine);
+        const double level = 0.5 / std::sqrt(2.0);
+        const int engineSettled = static_cast<int>(engine.size()) / 2;
+        EXPECT_LT(decibels(rms(engine.data() + engineSettled, static_cast<int>(engine.size()) - engineSettled) / level), -70.0);
+        double mean = 0.0;
+        for (std::size_t i = static_cast<std::size_t>(engineSettled); i < engine.size(); ++i)
+            mean += engine[i];
+        EXPECT_LT(std::fabs(mean / static_cast<double>(engine.size() - static_cast<std::size_t>(engineSettled))), level * 3.2e-4) << "DC";
+        EXPECT_LT(decibels(rms(out.data() + settled, length - settled) / level), -70.0) << "left";
+        EXPECT_LT(decibels(rms(out.data() + length + settled, length - settled) / level), -70.0) << "right";
+    }
+}
+
+// The band from 20 Hz to 19 kHz comes back within 0.2 dB of the round trip through the
+// interpolating kernel alone, which is what every rate gave before the way in was band-limited.
+void expectTheBandOfTheInterpolatingRoundTrip(double rate)
+{
+    const int length = static_cast<int>(rate * 0.1);
+    const int settled = static_cast<int>(rate * 0.025);
+    RateConverter prepared;
+    prepared.prepare(rate, 512, 1);
+    for (const double freq : { 20.0, 100.0, 1000.0, 5000.0, 10000.0, 15000.0, 18000.0, 19000.0 })
+    {
+        SCOPED_TRACE(freq);
+        RateConverter converter;
+        converter.prepare(rate, 512, 2);
+        const auto in = sine(freq, rate, length, 0.5);
+        const auto out = roundTrip(converter, in, in, 512);
+
+        RuleResampler ruleIn, ruleOut;
+        const std::vector<float> primed(RateConverter::primedEngineSamples, 0.0f);
+        ruleOut.push(primed.data(), RateConverter::primedEngineSamples);
+        std::vector<float> engine(static_cast<std::size_t>(prepared.engineMaxBlock())), expected(in.size());
+        for (int pos = 0; pos < length; pos += 512)
+        {
+            const int n = std::min(512, length - pos);
+            ruleIn.push(in.data() + pos, n);
+            const int count = ruleIn.pull(engine.data(), prepared.engineMaxBlock(), prepared.inputRatio());
+            ruleOut.push(engine.data(), count);
+            ruleOut.pull(expected.data() + pos, n, prepared.outputRatio());
+        }
+        const double got = amplitudeAt(out.data() + settled, length - settled, freq, rate);
+        const double before = amplitudeAt(expected.data() + settled, length - settled, freq, rate);
+        EXPECT_NEAR(decibels(got / before), 0.0, 0.2);
+        EXPECT_NEAR(decibels(before / 0.5), 20.0 * std::log10(0.99 * 0.99), 0.02);
+    }
+}
+
+TEST_P(RateConverterAtRate, NothingAboveTheUnitsBandFoldsBack)
+{
+    expectNothingFoldsBack(GetParam().rate);
+}
+
+TEST_P(RateConverterAtRate, KeepsTheBandWithinAFifthOfADecibelOfTheInterpolatingRoundTrip)
+{
+    expectTheBandOfTheInterpolatingRoundTrip(GetParam().rate);
+}
+
+// At 47952 Hz (48 kHz pulled down for video) the offsets recur only after 2500 engine samples,
+// so every output interpolates its weights from the kernel's table.
+TEST(RateConverter, ARateWithoutRecurringOffsetsIsBandLimitedAlike)
+{
+    RateConverter converter;
+    converter.prepare(47952.0, 512, 2);
+    ASSERT_EQ(converter.inputResampler().cachedWeightRows(), 0);
+    expectNothingFoldsBack(47952.0);
+    expectTheBandOfTheInterpolatingRoundTrip(47952.0);
+}
+
+// A one-sample click falls between the unit's samples in a different way at each position of
+// the rates' common period (12 host samples at 96 kHz, 24 at 192 kHz); its level at 100 Hz and
+// 1 kHz must not care, and stays the band's.
+TEST_P(RateConverterAtRate, AClicksLevelDoesNotHangOnWhereItFalls)
+{
+    const double rate = GetParam().rate;
+    const int length = 4 * GetParam().latency + 1024;
+    for (const double freq : { 100.0, 1000.0 })
+    {
+        SCOPED_TRACE(freq);
+        std::vector<double> levels;
+        for (int position = 0; position < 24; ++position)
+        {
+            RateConverter converter;
+            converter.prepare(rate, 256, 2);
+            std::vector<float> click(static_cast<std::size_t>(length), 0.0f);
+            click[static_cast<std::size_t>(300 + position)] = 1.0f;
+            const auto out = roundTrip(converter, click, click, 256);
+            double re = 0.0, im = 0.0;
+            for (int i = 0; i < length; ++i)
+            {
+                const double w = 2.0 * 3.14159265358979323846 * freq * i / rate;
+                re += out[static_cast<std::size_t>(i)] * std::cos(w);
+                im += out[static_cast<std::size_t>(i)] * std::sin(w);
+            }
+            levels.push_back(decibels(std::hypot(re, im)));
+        }
+        const auto [low, high] = std::minmax_element(levels.begin(), levels.end());
+        EXPECT_LT(*high - *low, 0.5);
+        EXPECT_NEAR(*low, 20.0 * std::log10(0.99 * 0.99), 0.1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(HostRates, RateConverterAtRate,
-                         ::testing::Values(RateCase{ 44100.0, 537, 281, 463 }, RateCase{ 48000.0, 499, 297, 425 },
-                                           RateCase{ 96000.0, 286, 494, 212 }, RateCase{ 192000.0, 179, 887, 106 }));
+                         ::testing::Values(RateCase{ 44100.0, 537, 245, 463 }, RateCase{ 48000.0, 499, 267, 425 },
+                                           RateCase{ 88200.0, 305, 490, 231 }, RateCase{ 96000.0, 286, 534, 212 },
+                                           RateCase{ 192000.0, 179, 1066, 106 }),
+                         [](const ::testing::TestParamInfo<RateCase>& info) { return std::to_string(static_cast<int>(info.param.rate)); });
+
+// Where nothing folds back, the interpolating kernel stays: on the way back at every rate, and on
+// the way in from host rates up to 40000 Hz. Resamplers following the kernel's rule, fed what the
+// converter's engine side holds, give the very bits the converter gives.
+TEST(RateConverter, KeepsTheInterpolatingKernelBitForBitWhereNothingFoldsBack)
+{
+    for (const double rate : { 22050.0, 32000.0, 40000.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0 })
+    {
+        SCOPED_TRACE(rate);
+        constexpr int length = 12000;
+        RateConverter converter;
+        converter.prepare(rate, 300, 2);
+        const auto left = noise(length, 21);
+        const auto right = noise(length, 22);
+        RuleResampler inRules[2], outRules[2];
+        const std::vector<float> primed(RateConverter::primedEngineSamples, 0.0f);
+        for (auto& rule : outRules)
+            rule.push(primed.data(), RateConverter::primedEngineSamples);
+        const bool interpolatingWayIn = rate <= 40000.0;
+        std::vector<float> engineExpected(static_cast<std::size_t>(converter.engineMaxBlock()));
+        std::vector<float> hostExpected[2] = { std::vector<float>(300), std::vector<float>(300) };
+        std::mt19937 rng(5);
+        std::uniform_int_distribution<int> size(0, 300);
+        for (int pos = 0; pos < length;)
+        {
+            const int n = std::min(size(rng), length - pos);
+            std::vector<float> block[2] = { { left.begin() + pos, left.begin() + pos + n }, { right.begin() + pos, right.begin() + pos + n } };
+            float* host[] = { block[0].data(), block[1].data() };
+            const int count = converter.toEngine(host, 2, n);
+            for (int c = 0; c < 2; ++c)
+            {
+                const float* engine = converter.engineChannels()[c];
+                if (interpolatingWayIn)
+                {
+                    inRules[c].push(block[static_cast<std::size_t>(c)].data(), n);
+                    ASSERT_EQ(inRules[c].pull(engineExpected.data(), converter.engineMaxBlock(), converter.inputRatio()), count);
+                    for (int i = 0; i < count; ++i)
+                        ASSERT_TRUE(sameBits(engine[i], engineExpected[static_cast<std::size_t>(i)])) << "engine sample " << i << " at " << pos;
+                }
+                outRules[c].push(engine, count);
+                outRules[c].pull(hostExpected[c].data(), n, converter.outputRatio());
+            }
+            converter.toHost(host, 2, n, count);
+            for (int c = 0; c < 2; ++c)
+                for (int i = 0; i < n; ++i)
+                    ASSERT_TRUE(sameBits(host[c][i], hostExpected[c][static_cast<std::size_t>(i)])) << "host sample " << pos + i;
+            pos += n;
+        }
+    }
+}
 
 TEST(RateConverter, AHostRateNotAboveZeroPreparesAs44100)
 {
@@ -329,7 +562,7 @@ TEST(RateConverter, BeforePrepareNothingIsConverted)
 // gives: nothing dropped, nothing starved, no buffer moved or grown.
 TEST(RateConverter, SoakOfVaryingBlockSizesMatchesSteadyBlocks)
 {
-    for (const double rate : { 44100.0, 48000.0, 96000.0, 192000.0 })
+    for (const double rate : { 32000.0, 44100.0, 47952.0, 48000.0, 96000.0, 192000.0 })
     {
         SCOPED_TRACE(rate);
         constexpr int maxBlock = 480;

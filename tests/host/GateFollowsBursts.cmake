@@ -2,7 +2,8 @@
 # bursts (0.3 s at an RMS level of 0.1, then 0.7 s at a thousandth of it) open it at once and it
 # closes after each burst, so between the bursts the level falls 20 dB below the bursts'
 # near-silence, which the block Off passes as it is. A threshold of 50 %, above the bursts'
-# peaks, keeps the gate at its floor throughout.
+# peaks, keeps the gate at its floor throughout. The noise comes back 1 dB lower: the unit's band
+# keeps its power up to 20 kHz, not to 24 kHz.
 include(${CMAKE_CURRENT_LIST_DIR}/PostBlockChecks.cmake)
 
 run_q5host(ignored gen noise bursts.wav --seconds 3 --level 0.1 --bursts 0.3,0.7 --gap-level 0.001)
@@ -15,11 +16,11 @@ foreach(name off gated closed)
 endforeach()
 
 foreach(c 0 1)
-  expect_within("${off}" "envelope ${c} high" -21 -19)
-  expect_within("${off}" "envelope ${c} low" -81 -79)
-  expect_within("${gated}" "envelope ${c} high" -21 -19)
-  expect_within("${gated}" "envelope ${c} low" -102 -98)
+  expect_within("${off}" "envelope ${c} high" -22 -20)
+  expect_within("${off}" "envelope ${c} low" -82 -80)
+  expect_within("${gated}" "envelope ${c} high" -22 -20)
+  expect_within("${gated}" "envelope ${c} low" -103 -99)
   expect_within("${gated}" "envelope ${c} period" 0.98 1.02)
-  expect_within("${closed}" "envelope ${c} high" -41 -39)
+  expect_within("${closed}" "envelope ${c} high" -42 -40)
 endforeach()
 message(STATUS "Off:\n${off}gate:\n${gated}threshold above the bursts:\n${closed}")

@@ -16,11 +16,3 @@ endfunction()
 function(render_post input output type)
   run_q5host(ignored render "${BUNDLE}" ${input} ${output} --tail 0 --state post.state --set post_algo=${type} ${ARGN})
 endfunction()
-
-# Stops the test unless the figure after "LABEL: " in TEXT lies between LOW and HIGH.
-function(expect_within text label low high)
-  read_value(value "${text}" "${label}")
-  if(value LESS low OR value GREATER high)
-    message(FATAL_ERROR "${label} is ${value}, not within ${low} .. ${high}:\n${text}")
-  endif()
-endfunction()

@@ -19,3 +19,20 @@ function(read_value output text label)
   endif()
   set(${output} "${CMAKE_MATCH_2}" PARENT_SCOPE)
 endfunction()
+
+# Stops the test unless the figure after "LABEL: " in TEXT lies between LOW and HIGH.
+function(expect_within text label low high)
+  read_value(value "${text}" "${label}")
+  if(value LESS low OR value GREATER high)
+    message(FATAL_ERROR "${label} is ${value}, not within ${low} .. ${high}:\n${text}")
+  endif()
+endfunction()
+
+# FRAMES at RATE as seconds with six decimals, for --from and --to.
+function(seconds_text output frames rate)
+  math(EXPR micro "${frames} * 1000000 / ${rate}")
+  math(EXPR whole "${micro} / 1000000")
+  math(EXPR fraction "${micro} % 1000000 + 1000000")
+  string(SUBSTRING "${fraction}" 1 6 fraction)
+  set(${output} "${whole}.${fraction}" PARENT_SCOPE)
+endfunction()

@@ -55,7 +55,7 @@ TEST_F(AudioBlockTest, ReportsTheRoundTripDelayAndNotifiesOnlyOnChange)
 {
     LatencyCounter counter;
     plugin.addListener(&counter);
-    const std::pair<double, int> rates[] = { { 44100.0, 281 }, { 48000.0, 297 }, { 96000.0, 494 }, { 192000.0, 887 }, { 40000.0, 264 } };
+    const std::pair<double, int> rates[] = { { 44100.0, 245 }, { 48000.0, 267 }, { 88200.0, 490 }, { 96000.0, 534 }, { 192000.0, 1066 }, { 40000.0, 264 } };
     int expectedChanges = 0;
     for (const auto& [rate, latency] : rates)
     {
@@ -66,6 +66,43 @@ TEST_F(AudioBlockTest, ReportsTheRoundTripDelayAndNotifiesOnlyOnChange)
         EXPECT_EQ(counter.changes, expectedChanges) << "a second prepare at " << rate << " tells the host nothing new";
     }
     plugin.removeListener(&counter);
+}
+
+// The reported latency is the true round trip, rounded: an impulse through the dry path peaks
+// there (its peak placed between samples by a parabola), and the bypass delays by as much.
+TEST_F(AudioBlockTest, AnImpulsePeaksAtTheReportedLatencyAtEveryRate)
+{
+    set("effectLevel", 0.0f);
+    for (const double rate : { 32000.0, 40000.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0 })
+    {
+        SCOPED_TRACE(rate);
+        plugin.prepareToPlay(rate, 256);
+        const int latency = plugin.getLatencySamples();
+        EXPECT_EQ(plugin.bypassDelay.delay(), latency);
+        constexpr int at = 500;
+        const int total = at + latency + 1000;
+        juce::AudioBuffer<float> out(2, total);
+        out.clear();
+        out.setSample(0, at, 0.5f);
+        out.setSample(1, at, -0.5f);
+        for (int start = 0; start < total; start += 256)
+        {
+            const int n = std::min(256, total - start);
+            juce::AudioBuffer<float> block(out.getArrayOfWritePointers(), 2, start, n);
+            plugin.processBlock(block, midi);
+        }
+        for (int c = 0; c < 2; ++c)
+        {
+            const float* y = out.getReadPointer(c);
+            int peak = 0;
+            for (int i = 1; i < total - 1; ++i)
+                if (std::abs(y[i]) > std::abs(y[peak]))
+                    peak = i;
+            const double before = std::abs(y[peak - 1]), top = std::abs(y[peak]), after = std::abs(y[peak + 1]);
+            const double offset = 0.5 * (before - after) / (before - 2.0 * top + after);
+            EXPECT_NEAR(peak + offset - at, latency, 0.5) << "channel " << c;
+        }
+    }
 }
 
 TEST_F(AudioBlockTest, DryPathArrivesAtTheReportedLatencyAndMetersFollowTheInput)

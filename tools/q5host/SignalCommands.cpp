@@ -5,6 +5,7 @@
 #include "Settings.h"
 #include "WavFiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -14,8 +15,8 @@ namespace
 {
 constexpr const char* generateUsage =
     "q5host gen sine|impulse|hostile|noise OUT.wav [--rate R] [--seconds S] [--channels C] [--level L]"
-    " [--freq F] [--fade S] [--at FRAME] [--colour white|pink] [--seed N] [--right-level L] [--bursts ON,OFF]"
-    " [--gap-level G]";
+    " [--freq F | --freqs F1,F2,...] [--fade S] [--at FRAME] [--colour white|pink] [--seed N] [--right-level L]"
+    " [--bursts ON,OFF] [--gap-level G]";
 
 struct SignalShape
 {
@@ -25,32 +26,49 @@ struct SignalShape
     double level;
 };
 
-SignalShape signalShape(const Arguments& args)
+// The frequencies of a sine: --freqs F1,F2,... makes a stepped sine of one step of --seconds per
+// frequency, --freq a single one.
+std::vector<double> sineFrequencies(const Arguments& args)
+{
+    if (! args.has("--freqs"))
+        return { args.number("--freq", 1000.0) };
+    std::vector<double> freqs;
+    for (const auto& word : juce::StringArray::fromTokens(args.text("--freqs"), ",", ""))
+        freqs.push_back(parseNumber(word, "--freqs"));
+    if (freqs.empty() || freqs.size() > 1000)
+        throw badInput("--freqs needs 1 to 1000 frequencies");
+    return freqs;
+}
+
+SignalShape signalShape(const Arguments& args, int steps)
 {
     const double rate = hostRate(args, 48000.0);
     const double seconds = args.number("--seconds", 1.0);
     const int channels = args.integer("--channels", 2);
     const double level = args.number("--level", 0.5);
-    if (seconds <= 0.0 || seconds > 600.0 || channels < 1 || channels > 8)
-        throw badInput("a signal needs 0 < seconds <= 600 and 1 to 8 channels");
-    return { rate, (int) std::lround(seconds * rate), channels, level };
+    if (seconds <= 0.0 || seconds * steps > 600.0 || channels < 1 || channels > 8)
+        throw badInput("a signal needs 0 < seconds <= 600 in all and 1 to 8 channels");
+    return { rate, (int) std::lround(seconds * rate) * steps, channels, level };
 }
 
 // Channel c runs at freq * (1 + c / 2), so channels that trade places show up in a comparison;
-// a raised-cosine fade keeps the resamplers' ringing at the ends out of the comparison.
-void fillSine(juce::AudioBuffer<float>& samples, const SignalShape& shape, double freq, double fade)
+// a raised-cosine fade keeps the resamplers' ringing at the ends out of the comparison. Each
+// step of a stepped sine has its own fades and starts at phase 0.
+void fillSine(juce::AudioBuffer<float>& samples, const SignalShape& shape, const std::vector<double>& freqs, double fade)
 {
     const int fadeFrames = (int) std::lround(fade * shape.rate);
+    const int stepFrames = shape.frames / (int) freqs.size();
     for (int c = 0; c < shape.channels; ++c)
-    {
-        const double step = 2.0 * juce::MathConstants<double>::pi * freq * (1.0 + 0.5 * c) / shape.rate;
-        for (int n = 0; n < shape.frames; ++n)
+        for (size_t k = 0; k < freqs.size(); ++k)
         {
-            const int edge = std::min(n, shape.frames - 1 - n);
-            const double envelope = edge < fadeFrames ? 0.5 - 0.5 * std::cos(juce::MathConstants<double>::pi * edge / fadeFrames) : 1.0;
-            samples.setSample(c, n, (float) (shape.level * envelope * std::sin(step * n)));
+            const double step = 2.0 * juce::MathConstants<double>::pi * freqs[k] * (1.0 + 0.5 * c) / shape.rate;
+            for (int n = 0; n < stepFrames; ++n)
+            {
+                const int edge = std::min(n, stepFrames - 1 - n);
+                const double envelope = edge < fadeFrames ? 0.5 - 0.5 * std::cos(juce::MathConstants<double>::pi * edge / fadeFrames) : 1.0;
+                samples.setSample(c, (int) k * stepFrames + n, (float) (shape.level * envelope * std::sin(step * n)));
+            }
         }
-    }
 }
 
 // Samples no host should send but some do: not a number, infinities, huge values, denormals.
@@ -92,20 +110,22 @@ void fillNoiseSignal(juce::AudioBuffer<float>& samples, const SignalShape& shape
 int runGenerate(const juce::StringArray& words)
 {
     const auto args = parseArguments(words,
-                                     { "--rate", "--seconds", "--freq", "--channels", "--level", "--fade", "--at", "--colour", "--seed",
-                                       "--right-level", "--bursts", "--gap-level" },
+                                     { "--rate", "--seconds", "--freq", "--freqs", "--channels", "--level", "--fade", "--at", "--colour",
+                                       "--seed", "--right-level", "--bursts", "--gap-level" },
                                      2, generateUsage);
     const auto& kind = args.positional[0];
-    const auto shape = signalShape(args);
+    const bool sine = kind == "sine" || kind == "hostile";
+    const auto freqs = sine ? sineFrequencies(args) : std::vector<double> { 0.0 };
+    const auto shape = signalShape(args, (int) freqs.size());
     Audio audio { shape.rate, juce::AudioBuffer<float>(shape.channels, shape.frames) };
     audio.samples.clear();
-    if (kind == "sine" || kind == "hostile")
+    if (sine)
     {
-        const double freq = args.number("--freq", 1000.0);
         const double fade = args.number("--fade", 0.0);
-        if (freq <= 0.0 || freq >= shape.rate / 2.0 || fade < 0.0 || 2 * fade * shape.rate > shape.frames)
+        const bool inBand = std::all_of(freqs.begin(), freqs.end(), [&](double f) { return f > 0.0 && f < shape.rate / 2.0; });
+        if (! inBand || fade < 0.0 || 2 * fade * shape.rate * (double) freqs.size() > shape.frames)
             throw badInput("a sine needs 0 < freq < rate / 2 and fades that fit");
-        fillSine(audio.samples, shape, freq, fade);
+        fillSine(audio.samples, shape, freqs, fade);
         if (kind == "hostile")
             sprinkleHostileSamples(audio.samples);
     }
