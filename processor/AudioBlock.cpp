@@ -74,7 +74,7 @@ void QUORINZQVQ5Plugin::rebuildProgram()
         programDirty.exchange(true);
         return;
     }
-    if (pendingPresent.exchange(false))
+    if (pendingProgramWaiting.exchange(false))
         baseProgram = pendingProgram;
     const bool reset = resetRequest.exchange(false);
     const auto program = q5::ProgramEncoder::encode(parameterTable, baseProgram, syncWords[0], syncWords[1]);

@@ -94,8 +94,8 @@ void QUORINZQVQ5Plugin::setStateInformation(const void* data, int sizeInBytes)
     completeParameterChildren(tree, getParameters());
 
     const juce::ScopedLock lock(stateLock);
-    ++loadCounter;
-    suppressPresetListener.exchange(true);
+    const PresetLoadScope load(*this);
+    const PresetListenerMute mute(*this);
     pendingPresetIndex.exchange(-1);
     cancelPendingUpdate();
 
@@ -108,7 +108,4 @@ void QUORINZQVQ5Plugin::setStateInformation(const void* data, int sizeInBytes)
     currentReverbAlgorithm.exchange(std::isfinite(algorithm) ? (int) std::lround(algorithm) : 1);
 
     programDirty.exchange(true);
-    suppressPresetListener.exchange(false);
-    resetRequest.exchange(true);
-    --loadCounter;
 }
