@@ -1,5 +1,6 @@
 #include "ValueText.h"
 
+#include "EngineConstants.h"
 #include "Rounding.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ constexpr const char* frequencyTexts[66] = {
 constexpr const char* octaveTexts[8] = { "4 oct", "2 oct", "1 oct", "2/3 oct", "1/3 oct", "1/6 oct", "1/12 oct", "1/24 oct" };
 constexpr const char* qTexts[8] = { "0.267", "0.667", "1.414", "2.145", "4.319", "8.651", "17.31", "34.62" };
 
-constexpr double wordsPerSecond = 40000.0;
+constexpr double wordsPerSecond = q5::unitSampleRate;
 constexpr double speedOfSound = 340.0;
 constexpr double metresPerFoot = 0.3048;
 
