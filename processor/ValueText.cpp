@@ -2,6 +2,7 @@
 
 #include "EngineConstants.h"
 #include "Rounding.h"
+#include "UnitType.h"
 
 #include <cmath>
 
@@ -37,27 +38,28 @@ juce::String formatFrequencyIndex(int index)
     return juce::String(std::pow(2.0, (index - 40) / 6.0) * 1000.0) + " Hz";
 }
 
-juce::String formatBandwidthIndex(int index, int mode)
+juce::String formatBandwidthIndex(int index, BandwidthUnit unit)
 {
     const int i = juce::jlimit(0, 7, index);
-    return mode == 0 ? qTexts[i] : octaveTexts[i];
+    return unit == BandwidthUnit::Q ? qTexts[i] : octaveTexts[i];
 }
 
-juce::String formatDelayWords(int words, int mode)
+juce::String formatDelayWords(int words, DelayUnit unit)
 {
     const double seconds = words / wordsPerSecond;
-    switch (mode)
+    switch (unit)
     {
-        case 1: return fixed(seconds * 1000.0, 2) + " msec";
-        case 2: return fixed(seconds * speedOfSound, 2) + " m";
-        case 3: return fixed(seconds * speedOfSound / metresPerFoot, 1) + " feet";
+        case DelayUnit::Milliseconds: return fixed(seconds * 1000.0, 2) + " msec";
+        case DelayUnit::Metres: return fixed(seconds * speedOfSound, 2) + " m";
+        case DelayUnit::Feet: return fixed(seconds * speedOfSound / metresPerFoot, 1) + " feet";
+        case DelayUnit::Words:
         default: return wordCountText(words);
     }
 }
 
-juce::String formatLevel(double level, int mode)
+juce::String formatLevel(double level, LevelUnit unit)
 {
-    if (mode == 1)
+    if (unit == LevelUnit::Decibels)
     {
         if (! (level > 0.0))
             return "-inf dB";
@@ -71,17 +73,17 @@ juce::String formatGainDb(double gain)
     return (gain > 0.04 ? "+" : "") + fixed(gain, 1) + "dB";
 }
 
-double reverbTimeSeconds(int index, int timeClass)
+double reverbTimeSeconds(int index, ReverbTimeClass timeClass)
 {
-    const bool fine = timeClass == 1;
+    const bool fine = timeClass == ReverbTimeClass::Room;
     const double firstSlope = fine ? 0.04 : 0.1;
     const double secondSlope = fine ? 0.4 : 1.0;
     return index <= 100 ? index * firstSlope : firstSlope * 100 + (index - 100) * secondSlope;
 }
 
-juce::String formatReverbTime(int index, int timeClass)
+juce::String formatReverbTime(int index, ReverbTimeClass timeClass)
 {
-    return fixed(reverbTimeSeconds(index, timeClass), timeClass == 1 && index <= 100 ? 2 : 1) + " sec";
+    return fixed(reverbTimeSeconds(index, timeClass), timeClass == ReverbTimeClass::Room && index <= 100 ? 2 : 1) + " sec";
 }
 
 juce::String formatEffectValue(q5::EffectTextKind textKind, float value)
@@ -89,10 +91,10 @@ juce::String formatEffectValue(q5::EffectTextKind textKind, float value)
     using Kind = q5::EffectTextKind;
     switch (textKind)
     {
-        case Kind::Level: return formatLevel((double) value, 0);
+        case Kind::Level: return formatLevel((double) value, LevelUnit::Percent);
         case Kind::FrequencyIndex: return formatFrequencyIndex(roundHalfAway(value));
         case Kind::GainDb: return formatGainDb((double) value);
-        case Kind::BandwidthQ: return formatBandwidthIndex(roundHalfAway(value), 0);
+        case Kind::BandwidthQ: return formatBandwidthIndex(roundHalfAway(value), BandwidthUnit::Q);
         case Kind::Hertz: return fixed(value, 2) + "Hz";
         case Kind::Milliseconds: return juce::String((double) value) + "ms";
         case Kind::Percent: return fixed(value, 2) + "%";
@@ -101,14 +103,14 @@ juce::String formatEffectValue(q5::EffectTextKind textKind, float value)
     }
 }
 
-int reverbTimeClass(int algorithm)
+ReverbTimeClass reverbTimeClass(int algorithm)
 {
-    switch (algorithm)
+    switch (q5::singleTypeOfAlgorithm(algorithm))
     {
-        case 1: return 0;
-        case 2: return 1;
-        case 3: return 2;
-        default: return 3;
+        case q5::HallType: return ReverbTimeClass::Hall;
+        case q5::RoomType: return ReverbTimeClass::Room;
+        case q5::PlateType: return ReverbTimeClass::Plate;
+        default: return ReverbTimeClass::Other;
     }
 }
 

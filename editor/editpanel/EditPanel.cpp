@@ -59,21 +59,21 @@ EditPanel::EditPanel(QUORINZQVQ5Plugin& processorIn)
 {
     const auto stored = state();
     openSections = readOpenSections(stored);
-    q5ui::timeUnitMode = readUnitChoice(stored, uiTime, 3);
-    q5ui::levelUnitMode = readUnitChoice(stored, uiLevel, 1);
-    q5ui::qUnitMode = readUnitChoice(stored, uiQ, 1);
+    q5ui::timeUnitMode = static_cast<DelayUnit>(readUnitChoice(stored, uiTime, 3));
+    q5ui::levelUnitMode = static_cast<LevelUnit>(readUnitChoice(stored, uiLevel, 1));
+    q5ui::qUnitMode = static_cast<BandwidthUnit>(readUnitChoice(stored, uiQ, 1));
     updateDisplayModes();
 
-    timeRow = std::make_unique<q5ui::OptionRow>(juce::StringArray { "word", "msec", "m", "feet" }, q5ui::timeUnitMode, [this](int index) {
-        q5ui::timeUnitMode = index;
+    timeRow = std::make_unique<q5ui::OptionRow>(juce::StringArray { "word", "msec", "m", "feet" }, static_cast<int>(q5ui::timeUnitMode), [this](int index) {
+        q5ui::timeUnitMode = static_cast<DelayUnit>(index);
         applyUnitChange();
     });
-    levelRow = std::make_unique<q5ui::OptionRow>(juce::StringArray { "%", "dB" }, q5ui::levelUnitMode, [this](int index) {
-        q5ui::levelUnitMode = index;
+    levelRow = std::make_unique<q5ui::OptionRow>(juce::StringArray { "%", "dB" }, static_cast<int>(q5ui::levelUnitMode), [this](int index) {
+        q5ui::levelUnitMode = static_cast<LevelUnit>(index);
         applyUnitChange();
     });
-    qRow = std::make_unique<q5ui::OptionRow>(juce::StringArray { "q", "oct" }, q5ui::qUnitMode, [this](int index) {
-        q5ui::qUnitMode = index;
+    qRow = std::make_unique<q5ui::OptionRow>(juce::StringArray { "q", "oct" }, static_cast<int>(q5ui::qUnitMode), [this](int index) {
+        q5ui::qUnitMode = static_cast<BandwidthUnit>(index);
         applyUnitChange();
     });
     addAndMakeVisible(*timeRow);
@@ -206,9 +206,9 @@ void EditPanel::saveUiState()
 {
     auto tree = state();
     tree.setProperty(uiOpen, openSections.joinIntoString(","), nullptr);
-    tree.setProperty(uiTime, q5ui::timeUnitMode, nullptr);
-    tree.setProperty(uiLevel, q5ui::levelUnitMode, nullptr);
-    tree.setProperty(uiQ, q5ui::qUnitMode, nullptr);
+    tree.setProperty(uiTime, static_cast<int>(q5ui::timeUnitMode), nullptr);
+    tree.setProperty(uiLevel, static_cast<int>(q5ui::levelUnitMode), nullptr);
+    tree.setProperty(uiQ, static_cast<int>(q5ui::qUnitMode), nullptr);
 }
 
 void EditPanel::updateDisplayModes()
@@ -229,7 +229,7 @@ juce::String EditPanel::reverbTimeText(double index) const
 
 juce::String EditPanel::sizeText(double value) const
 {
-    return juce::String(juce::roundToInt(value) / (displayClass == 1 ? 10.0 : 20.0), 2);
+    return juce::String(juce::roundToInt(value) / (displayClass == ReverbTimeClass::Room ? 10.0 : 20.0), 2);
 }
 
 void EditPanel::timerCallback()

@@ -18,9 +18,9 @@ struct EditPanelFixture : ::testing::Test
 {
     EditPanelFixture()
     {
-        q5ui::levelUnitMode = 0;
-        q5ui::timeUnitMode = 0;
-        q5ui::qUnitMode = 0;
+        q5ui::levelUnitMode = LevelUnit::Percent;
+        q5ui::timeUnitMode = DelayUnit::Words;
+        q5ui::qUnitMode = BandwidthUnit::Q;
     }
 
     EditPanel& makePanel()
