@@ -35,13 +35,15 @@ Browser::Browser(Fonts& f, PresetManager& m)
       openFolderButton(f, "Open user folder", {})
 {
     list.onSelect = [this](int entry, bool close) {
-        manager->load(entry);
-        list.repaint();
+        loadEntry(entry);
         if (close && onClose)
             onClose();
     };
     list.onFavourite = [this](int entry) {
-        manager->toggleFavourite(entry);
+        {
+            const juce::ScopedLock lock(manager->lock);
+            manager->toggleFavourite(entry);
+        }
         rebuild();
         repaint(); // the count beside Favourites changes
     };
@@ -69,6 +71,7 @@ std::vector<int> Browser::filteredList() const
 {
     const auto& categories = manager->config.categories;
     const auto category = selectedType > 0 && selectedType <= categories.size() ? categories[selectedType - 1] : juce::String();
+    const juce::ScopedLock lock(manager->lock);
     return manager->filteredIndices(selectedBank, category, searchField.getText().trim());
 }
 
@@ -80,13 +83,17 @@ void Browser::rebuild()
 
 void Browser::loadEntry(int entry)
 {
-    manager->load(entry);
+    {
+        const juce::ScopedLock lock(manager->lock);
+        manager->load(entry);
+    }
     list.repaint();
 }
 
 int Browser::rowOfCurrent() const
 {
     const auto& rows = list.rows;
+    const juce::ScopedLock lock(manager->lock);
     const auto it = std::find(rows.begin(), rows.end(), manager->currentIndex);
     return manager->currentIndex < 0 || it == rows.end() ? -1 : (int) (it - rows.begin());
 }
@@ -127,10 +134,14 @@ bool Browser::handleKey(const juce::KeyPress& key)
         return true;
     const int direction = code == juce::KeyPress::upKey ? -1 : 1;
     const int last = (int) rows.size() - 1;
-    const int row = rowOfCurrent();
-    // No wrap-around: the arrows stop at both ends and load that preset again.
-    const int target = row < 0 ? (direction < 0 ? last : 0) : juce::jlimit(0, last, row + direction);
-    loadEntry(rows[(size_t) target]);
+    {
+        // The current row and the load as one step: a restore on the host's thread moves the current preset.
+        const juce::ScopedLock lock(manager->lock);
+        const int row = rowOfCurrent();
+        // No wrap-around: the arrows stop at both ends and load that preset again.
+        const int target = row < 0 ? (direction < 0 ? last : 0) : juce::jlimit(0, last, row + direction);
+        loadEntry(rows[(size_t) target]);
+    }
     scrollToCurrent();
     return true;
 }
@@ -187,6 +198,12 @@ void Browser::paint(juce::Graphics& g)
     const auto countFont = barFont(fonts->archivoMedium, 11.0f, 0.0f);
     const auto& bankNames = manager->config.bankNames;
     const int bankCount = bankNames.size();
+    std::vector<int> counts;
+    {
+        const juce::ScopedLock lock(manager->lock);
+        for (int r = 0; r < bankRows(); ++r)
+            counts.push_back(manager->countInBank(r));
+    }
     for (int r = 0; r < bankRows(); ++r)
     {
         const auto y = (float) (columnTop + rowHeight * r);
@@ -204,7 +221,7 @@ void Browser::paint(juce::Graphics& g)
         g.drawText(label, juce::Rectangle<float>(14.0f, y, 122.0f, (float) rowHeight), juce::Justification::centredLeft, true);
         g.setColour(dimText);
         g.setFont(countFont);
-        g.drawText(juce::String(manager->countInBank(r)), juce::Rectangle<float>(1.0f, y, 155.0f, (float) rowHeight), juce::Justification::centredRight, false);
+        g.drawText(juce::String(counts[(size_t) r]), juce::Rectangle<float>(1.0f, y, 155.0f, (float) rowHeight), juce::Justification::centredRight, false);
     }
 
     const auto& categories = manager->config.categories;

@@ -52,7 +52,10 @@ PresetBar::PresetBar(bar::Config c, PresetManager* p)
     nextButton.onClick = [this] { stepPreset(+1); };
     initButton.onClick = [this] {
         hidePopups();
-        presets->resetToInit();
+        {
+            const juce::ScopedLock lock(presets->lock);
+            presets->resetToInit();
+        }
         refresh();
     };
     saveButton.onClick = [this] {
@@ -71,7 +74,10 @@ PresetBar::PresetBar(bar::Config c, PresetManager* p)
         openSaveDialog();
     };
     browser.initButton.onClick = [this] {
-        presets->resetToInit();
+        {
+            const juce::ScopedLock lock(presets->lock);
+            presets->resetToInit();
+        }
         refresh();
         browser.repaint();
     };
@@ -115,6 +121,7 @@ float PresetBar::logoWidth() const
 
 void PresetBar::chooseBrowserBank()
 {
+    const juce::ScopedLock lock(presets->lock);
     if (presets->currentIndex >= 0)
         browser.selectedBank = presets->bankFilter;
     else if (presets->countInBank(defaultBrowserBank) == 0)
@@ -146,7 +153,16 @@ void PresetBar::setAccentColour(juce::Colour colour)
 
 void PresetBar::refresh()
 {
-    lcd.setContent(presets->currentCategory, presets->currentName, presets->isModified(), presets->lcdLabel(), accent);
+    juce::String category, name, label;
+    bool modified = false;
+    {
+        const juce::ScopedLock lock(presets->lock);
+        category = presets->currentCategory;
+        name = presets->currentName;
+        modified = presets->isModified();
+        label = presets->lcdLabel();
+    }
+    lcd.setContent(category, name, modified, label, accent);
 
     if (const bool open = browser.isVisible(); presetsButton.active != open)
     {
@@ -180,48 +196,52 @@ void PresetBar::refresh()
 void PresetBar::stepPreset(int delta)
 {
     hidePopups();
-    const auto list = browser.filteredList();
-    const int n = (int) list.size();
-    const int current = presets->currentIndex;
-    const auto it = std::find(list.begin(), list.end(), current);
-    const int pos = current >= 0 && it != list.end() ? (int) (it - list.begin()) : -1;
+    {
+        const juce::ScopedLock lock(presets->lock);
+        const auto list = browser.filteredList();
+        const int n = (int) list.size();
+        const int current = presets->currentIndex;
+        const auto it = std::find(list.begin(), list.end(), current);
+        const int pos = current >= 0 && it != list.end() ? (int) (it - list.begin()) : -1;
 
-    // Outside the browser's list the whole bank of the current preset is stepped through.
-    if (pos < 0 && current >= 0)
-        if (const int r = presets->step(delta); r >= 0)
+        // Outside the browser's list the whole bank of the current preset is stepped through.
+        int target = pos < 0 && current >= 0 ? presets->step(delta) : -1;
+        if (target < 0)
         {
-            presets->load(r);
-            refresh();
-            return;
+            if (n == 0)
+                return;
+            target = list[(size_t) (pos >= 0 ? (n + (delta + pos) % n) % n : (delta <= 0 ? n - 1 : 0))];
         }
-    if (n == 0)
-        return;
-    const int target = pos >= 0 ? (n + (delta + pos) % n) % n : (delta <= 0 ? n - 1 : 0);
-    presets->load(list[(size_t) target]);
+        presets->load(target);
+    }
     refresh();
 }
 
 void PresetBar::saveCurrent()
 {
-    const int current = presets->currentIndex;
-    const int bankCount = presets->config.bankNames.size();
-    if (current < 0 || presets->entries[(size_t) current].bank != bankCount)
-    {
-        openSaveDialog();
-        return;
-    }
-
-    // Overwrite without asking only the current preset's own file. A name that maps to another
-    // existing file opens the dialog with the overwrite question; a failure opens it with the error.
-    const auto target = presets->userPresetFile(presets->currentName);
-    const bool ownFile = target != juce::File() && target == juce::File(presets->entries[(size_t) current].file);
+    bool userPreset = false, saved = false;
     juce::String error;
-    if (presets->saveUserPreset(presets->currentName, presets->currentCategory, ownFile, error))
+    {
+        const juce::ScopedLock lock(presets->lock);
+        const int current = presets->currentIndex;
+        userPreset = current >= 0 && presets->entries[(size_t) current].bank == presets->config.bankNames.size();
+        if (userPreset)
+        {
+            // Overwrite without asking only the current preset's own file. A name that maps to another
+            // existing file opens the dialog with the overwrite question; a failure opens it with the error.
+            const auto target = presets->userPresetFile(presets->currentName);
+            const bool ownFile = target != juce::File() && target == juce::File(presets->entries[(size_t) current].file);
+            saved = presets->saveUserPreset(presets->currentName, presets->currentCategory, ownFile, error);
+        }
+    }
+    if (saved)
     {
         refresh();
         return;
     }
     openSaveDialog();
+    if (! userPreset)
+        return;
     if (error.isEmpty())
     {
         saveDialog.commit();
@@ -239,7 +259,10 @@ void PresetBar::toggleBrowser()
         return;
     chooseBrowserBank();
     showPopup(browser);
-    presets->rescan(); // files written meanwhile, by another instance too
+    {
+        const juce::ScopedLock lock(presets->lock);
+        presets->rescan(); // files written meanwhile, by another instance too
+    }
     browser.rebuild();
     browser.scrollToCurrent();
     browser.searchField.grabKeyboardFocus();
@@ -249,7 +272,13 @@ void PresetBar::toggleBrowser()
 void PresetBar::openSaveDialog()
 {
     showPopup(saveDialog);
-    saveDialog.open(presets->currentName, presets->currentCategory);
+    juce::String name, category;
+    {
+        const juce::ScopedLock lock(presets->lock);
+        name = presets->currentName;
+        category = presets->currentCategory;
+    }
+    saveDialog.open(name, category);
 }
 
 void PresetBar::showPopup(juce::Component& popup)

@@ -40,15 +40,29 @@ void PresetList::paint(juce::Graphics& g)
     const auto w = (float) getWidth();
     g.setFont(barFont(fonts->archivoMedium, 13.0f, 0.0f));
 
-    for (int r = first; r <= last; ++r)
+    // The shown rows' fields, copied so that no drawing holds the library's lock.
+    struct Shown
     {
-        const int e = rows[(size_t) r];
-        // Rows outlive the entry list only until the next rebuild; never read past it.
-        if (e < 0 || e >= (int) manager->entries.size())
-            continue;
+        int row;
+        juce::String name;
+        bool current, favourite;
+    };
+    std::vector<Shown> shown;
+    {
+        const juce::ScopedLock lock(manager->lock);
+        for (int r = first; r <= last; ++r)
+        {
+            const int e = rows[(size_t) r];
+            // Rows outlive the entry list only until the next rebuild; never read past it.
+            if (e >= 0 && e < (int) manager->entries.size())
+                shown.push_back({ r, manager->entries[(size_t) e].name, e == manager->currentIndex, isFavourite(e) });
+        }
+    }
+
+    for (const auto& [r, name, current, favourite] : shown)
+    {
         const auto y = (float) (rowHeight * r);
         const bool hovered = r == hoverRow;
-        const bool current = e == manager->currentIndex;
 
         if (hovered)
         {
@@ -57,7 +71,7 @@ void PresetList::paint(juce::Graphics& g)
         }
 
         g.setColour(current ? accent : hovered ? highlightedText : textColour);
-        g.drawText(manager->entries[(size_t) e].name, juce::Rectangle<float>(14.0f, y, juce::jmax(0.0f, juce::jmax(0.0f, w - 14.0f) - 60.0f), (float) rowHeight),
+        g.drawText(name, juce::Rectangle<float>(14.0f, y, juce::jmax(0.0f, juce::jmax(0.0f, w - 14.0f) - 60.0f), (float) rowHeight),
                    juce::Justification::centredLeft, true);
 
         if (current)
@@ -66,7 +80,6 @@ void PresetList::paint(juce::Graphics& g)
             g.fillEllipse(w - 19.0f, y + 12.0f, 4.0f, 4.0f);
         }
 
-        const bool favourite = isFavourite(e);
         if (favourite || hovered)
         {
             juce::Path star;

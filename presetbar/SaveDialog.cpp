@@ -90,7 +90,12 @@ void SaveDialog::commit()
     }
 
     juce::String error;
-    if (manager->saveUserPreset(name, chosenCategory, confirmPending && name == questionName, error))
+    bool saved = false;
+    {
+        const juce::ScopedLock lock(manager->lock);
+        saved = manager->saveUserPreset(name, chosenCategory, confirmPending && name == questionName, error);
+    }
+    if (saved)
     {
         if (onClose)
             onClose();

@@ -22,8 +22,9 @@ struct PresetEntry
 };
 
 // The preset library: the built-in banks merged with the user preset files, the favourites, the
-// current preset and its modified state. Message thread only; parameters are reached only through
-// the source's hooks.
+// current preset and its modified state. Parameters are reached only through the source's hooks.
+// Its users hold `lock` around every access: the editor and the preset loads on the message
+// thread, and the host's state save and restore, which a Linux host may call from another.
 class PresetManager
 {
 public:
@@ -56,6 +57,10 @@ public:
     // Files above these sizes are neither listed nor loaded, nor read as favourites.
     static constexpr juce::int64 maxPresetFileBytes = 1 << 20;
     static constexpr juce::int64 maxFavouritesBytes = 1 << 20;
+
+    // Recursive, as a load runs the source's hooks, which may come back here. Never taken by the
+    // audio thread. `config` and `source` are fixed at construction and are read without it.
+    juce::CriticalSection lock;
 
     PresetStoreConfig config;
     FactoryPresetSource source;

@@ -93,8 +93,8 @@ void QUORINZQVQ5Plugin::setCurrentProgram(int) {}
 // The host lists one program: the current preset.
 const juce::String QUORINZQVQ5Plugin::getProgramName(int)
 {
-    const juce::ScopedLock lock(stateLock);
-    const auto name = presetManager != nullptr ? presetManager->currentName : juce::String();
+    const juce::ScopedLock lock(presetManager->lock);
+    const auto name = presetManager->currentName;
     return name.isNotEmpty() ? name : juce::String("Init");
 }
 void QUORINZQVQ5Plugin::changeProgramName(int, const juce::String&) {}
@@ -138,20 +138,19 @@ void QUORINZQVQ5Plugin::parameterChanged(const juce::String& parameterId, float 
 void QUORINZQVQ5Plugin::handleAsyncUpdate()
 {
     // Taken before the index: a restore that ran meanwhile has dropped it.
-    const juce::ScopedLock lock(stateLock);
+    const juce::ScopedLock lock(presetManager->lock);
     const int index = pendingPresetIndex.exchange(-1);
     if (index < 0)
         return;
     const int last = (int) presetTables.factory.size() - 1;
     const int record = std::min(index, last);
     loadFactoryPreset(presetTables.factory[(size_t) record]);
-    if (presetManager != nullptr)
-        for (size_t i = 0; i < presetManager->entries.size(); ++i)
-            if (presetManager->entries[i].builtInIndex == index)
-            {
-                presetManager->select((int) i);
-                break;
-            }
+    for (size_t i = 0; i < presetManager->entries.size(); ++i)
+        if (presetManager->entries[i].builtInIndex == index)
+        {
+            presetManager->select((int) i);
+            break;
+        }
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter() { return new QUORINZQVQ5Plugin(); }

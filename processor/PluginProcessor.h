@@ -102,12 +102,6 @@ public:
     // A state block above this size is refused without being read.
     static constexpr int maxStateBytes = 16 << 20;
 
-    // Held by the state save, the state restore and the asynchronous preset load, which may run on
-    // different threads (a Linux host calls the state from its own thread while JUCE runs the
-    // plug-in's messages on another): they share the preset library and the state tree. Never
-    // taken by the audio thread; held at most for one restore or one preset load.
-    juce::CriticalSection stateLock;
-
     // The program lock: the audio thread tries once, the message thread until it is free.
     bool tryTakeProgramLock();
     void takeProgramLock();
@@ -159,6 +153,10 @@ public:
     std::atomic<double> tailSeconds { 0.0 };
 
     PresetTables presetTables;
+    // Made in the constructor and never replaced. Its lock is held by the state save, the state
+    // restore and the asynchronous preset load, which may run on different threads (a Linux host
+    // calls the state from its own thread while JUCE runs the plug-in's messages on another):
+    // they share the preset library and the state tree. Held at most for one restore or one load.
     std::unique_ptr<PresetManager> presetManager;
 
 private:

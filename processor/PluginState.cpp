@@ -18,7 +18,7 @@ static bool diagnosticsEnabled()
 
 void QUORINZQVQ5Plugin::getStateInformation(juce::MemoryBlock& destination)
 {
-    const juce::ScopedLock lock(stateLock);
+    const juce::ScopedLock lock(presetManager->lock);
     // Written on the copy: a host may save from a thread other than the message thread, where
     // JUCE flushes parameter values into the live tree, and the tree is not safe to share.
     auto copy = parameters.copyState();
@@ -31,8 +31,7 @@ void QUORINZQVQ5Plugin::getStateInformation(juce::MemoryBlock& destination)
         copy.setProperty("revBlocco", juce::String(q5::programText(program)), nullptr);
         copy.setProperty("revScelta", compileResult.load(std::memory_order_relaxed), nullptr);
     }
-    if (presetManager != nullptr)
-        presetManager->saveState(copy);
+    presetManager->saveState(copy);
     if (auto xml = copy.createXml())
         copyXmlToBinary(*xml, destination);
 }
@@ -93,7 +92,7 @@ void QUORINZQVQ5Plugin::setStateInformation(const void* data, int sizeInBytes)
     tree.setProperty("romTail", romTail, nullptr);
     completeParameterChildren(tree, getParameters());
 
-    const juce::ScopedLock lock(stateLock);
+    const juce::ScopedLock lock(presetManager->lock);
     const PresetLoadScope load(*this);
     const PresetListenerMute mute(*this);
     pendingPresetIndex.exchange(-1);
@@ -101,8 +100,7 @@ void QUORINZQVQ5Plugin::setStateInformation(const void* data, int sizeInBytes)
 
     parameters.replaceState(tree);
     setPendingProgram(romTail);
-    if (presetManager != nullptr)
-        presetManager->restoreState(parameters.state);
+    presetManager->restoreState(parameters.state);
 
     const float algorithm = parameters.getRawParameterValue("rev_algorithm")->load();
     currentReverbAlgorithm.exchange(std::isfinite(algorithm) ? (int) std::lround(algorithm) : 1);

@@ -33,11 +33,13 @@ void IOBody::paint(juce::Graphics& g)
 
 void IOBody::resized()
 {
+    // As tall as the effect sections' advanced knobs: at 108 the value box's lower bezel is cut off.
+    constexpr int knobHeight = 115;
     for (int c = 0; c < 2; ++c)
     {
         const int dx = c * 450;
-        knobs[2 * c]->setBounds(122 + dx, 18, 88, 108);
-        knobs[2 * c + 1]->setBounds(232 + dx, 18, 88, 108);
+        knobs[2 * c]->setBounds(122 + dx, 18, 88, knobHeight);
+        knobs[2 * c + 1]->setBounds(232 + dx, 18, 88, knobHeight);
         phaseSwitches[c]->setBounds(342 + dx, 40, 88, 32);
     }
 }

@@ -119,7 +119,8 @@ void RevBody::resized()
     {
         const int ry = v + 58 + 34 * static_cast<int>(j);
         place(*mixRows[j].levelField, x3 + 82, ry, 88, 26);
-        place(*mixRows[j].phaseSwitch, x3 + 176, ry + 1, 76, 26);
+        // Ends 14 inside the box, as the tap grids' switches do, clear of the box's outline.
+        place(*mixRows[j].phaseSwitch, x3 + 176, ry + 1, 60, 26);
     }
 }
 

@@ -129,8 +129,13 @@ void FrontPanel::resized()
 
 void FrontPanel::timerCallback()
 {
-    const auto& presets = *processor.presetManager;
-    if (presets.currentName + "|" + juce::String(presets.currentIndex) != lastPresetKey)
+    juce::String presetKey;
+    {
+        const auto& presets = *processor.presetManager;
+        const juce::ScopedLock lock(presets.lock);
+        presetKey = presets.currentName + "|" + juce::String(presets.currentIndex);
+    }
+    if (presetKey != lastPresetKey)
         updatePresetDisplay();
 
     bool moved = false;
@@ -146,26 +151,34 @@ void FrontPanel::timerCallback()
 
 void FrontPanel::stepPreset(int delta)
 {
-    auto& presets = *processor.presetManager;
-    if (presets.currentIndex >= 0 && presets.bankFilter != 0)
     {
-        const int index = presets.step(delta);
-        if (index >= 0 && presets.load(index))
+        auto& presets = *processor.presetManager;
+        const juce::ScopedLock lock(presets.lock);
+        if (presets.currentIndex >= 0 && presets.bankFilter != 0)
         {
-            updatePresetDisplay();
-            return;
+            const int index = presets.step(delta);
+            if (index >= 0 && presets.load(index))
+            {
+                updatePresetDisplay();
+                return;
+            }
         }
     }
+    // Outside the lock: the change of "presetIndex" loads asynchronously, taking it there.
     if (presetIndexAttachment != nullptr)
         presetIndexAttachment->setValueAsCompleteGesture((float) factoryStepTarget(plainInt("presetIndex"), delta));
 }
 
 void FrontPanel::updatePresetDisplay()
 {
-    const auto& presets = *processor.presetManager;
-    const auto texts = frontPanelDisplayTexts(plainInt("presetIndex"), plainInt("rev_algorithm"), presets.currentIndex,
-                                              presets.bankFilter, presets.currentName);
-    lastPresetKey = presets.currentName + "|" + juce::String(presets.currentIndex);
+    FrontPanelDisplayTexts texts;
+    {
+        const auto& presets = *processor.presetManager;
+        const juce::ScopedLock lock(presets.lock);
+        texts = frontPanelDisplayTexts(plainInt("presetIndex"), plainInt("rev_algorithm"), presets.currentIndex,
+                                       presets.bankFilter, presets.currentName);
+        lastPresetKey = presets.currentName + "|" + juce::String(presets.currentIndex);
+    }
     lcd.line1 = texts.line1;
     lcd.line2 = texts.line2;
     lcd.line3 = texts.line3;

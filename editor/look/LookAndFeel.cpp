@@ -9,10 +9,24 @@
 #include "editor/look/SkinFonts.h"
 #include "editor/skin/SkinRegistry.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace q5ui
 {
+namespace
+{
+// The product looks alive in the process, oldest first.
+std::vector<LookAndFeel*>& liveLooks()
+{
+    static std::vector<LookAndFeel*> looks;
+    return looks;
+}
+} // namespace
+
 LookAndFeel::LookAndFeel()
 {
+    liveLooks().push_back(this);
     setColour(juce::PopupMenu::backgroundColourId, juce::Colour(0xff161616));
     setColour(juce::PopupMenu::textColourId, juce::Colour(0xffeceae4));
     setColour(juce::PopupMenu::highlightedBackgroundColourId, juce::Colour(0xff86b518));
@@ -21,6 +35,9 @@ LookAndFeel::LookAndFeel()
     setColour(juce::ScrollBar::thumbColourId, juce::Colour(0x5518201d));
     setColour(juce::ScrollBar::trackColourId, juce::Colour(0x00000000));
 }
+
+// Never left behind as a dangling default.
+LookAndFeel::~LookAndFeel() { releaseDefaultLookAndFeel(*this); }
 
 void LookAndFeel::drawButtonBackground(juce::Graphics& g, juce::Button& button, const juce::Colour&, bool highlighted,
                                        bool down)
@@ -169,7 +186,9 @@ void LookAndFeel::drawRotarySlider(juce::Graphics& g, int x, int y, int width, i
 
 void releaseDefaultLookAndFeel(LookAndFeel& lookAndFeel)
 {
+    auto& looks = liveLooks();
+    looks.erase(std::remove(looks.begin(), looks.end(), &lookAndFeel), looks.end());
     if (&juce::LookAndFeel::getDefaultLookAndFeel() == &lookAndFeel)
-        juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+        juce::LookAndFeel::setDefaultLookAndFeel(looks.empty() ? nullptr : looks.back());
 }
 }

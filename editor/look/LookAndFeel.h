@@ -10,6 +10,7 @@ class LookAndFeel : public juce::LookAndFeel_V4
 {
 public:
     LookAndFeel();
+    ~LookAndFeel() override;
 
     void drawButtonBackground(juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour, bool highlighted,
                               bool down) override;
@@ -24,7 +25,8 @@ public:
                           float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
 };
 
-// Makes JUCE's own look the process-wide default again, but only while lookAndFeel is still
-// the default: with two editors open, closing one must not strip the other's look.
+// Ends lookAndFeel's turn as the process-wide default, when it is the default: the default goes
+// to the newest other product look still alive (another open editor keeps its menus' look), or
+// back to JUCE's own when there is none. Message thread only, as every look is.
 void releaseDefaultLookAndFeel(LookAndFeel& lookAndFeel);
 }

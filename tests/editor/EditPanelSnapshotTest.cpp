@@ -2,6 +2,7 @@
 #include "Snapshot.h"
 
 #include "editor/editpanel/EqPlot.h"
+#include "editor/look/Drawing.h"
 #include "editor/look/LookAndFeel.h"
 
 namespace
@@ -72,6 +73,9 @@ TEST_F(EditPanelSnapshot, MixersOpen)
     {
         EXPECT_TRUE(isLime(shot.at(origin.x + 130, origin.y + 108))); // CH1 level value box
         EXPECT_TRUE(isLime(shot.at(origin.x + 580, origin.y + 108))); // CH2 level value box
+        // The value boxes' lower bezels, 2 units below the boxes, drawn whole.
+        for (const float x : { 166.0f, 276.0f, 616.0f, 726.0f })
+            EXPECT_TRUE(colourNear(shot.at(origin.x + x, origin.y + 127.5f), q5ui::colours::lcdBezel, 6)) << x;
         EXPECT_TRUE(colourNear(shot.at(origin.x + 470.5f, origin.y + 60), 0xff7b8883, 8)); // divider
     }
     EXPECT_TRUE(isDark(shot.at(34 + 29.5f, 134 + 26.5f))); // the open chevron points down

@@ -183,14 +183,20 @@ TEST(EditorWindow, WritesLandInTheStateTheHostRestoredMeanwhile)
 
 TEST(EditorWindow, ClosingOneOfTwoEditorsKeepsTheOthersLookAsDefault)
 {
-    QUORINZQVQ5Plugin first, second;
-    auto a = std::make_unique<QUORINZQVQ5Editor>(first);
-    auto b = std::make_unique<QUORINZQVQ5Editor>(second);
-    EXPECT_EQ(&juce::LookAndFeel::getDefaultLookAndFeel(), &b->lookAndFeel);
-    a.reset();
-    EXPECT_EQ(&juce::LookAndFeel::getDefaultLookAndFeel(), &b->lookAndFeel);
-    b.reset();
-    EXPECT_EQ(dynamic_cast<q5ui::LookAndFeel*>(&juce::LookAndFeel::getDefaultLookAndFeel()), nullptr);
+    for (const bool newerFirst : { false, true })
+    {
+        SCOPED_TRACE(newerFirst ? "the newer editor closes first" : "the older editor closes first");
+        QUORINZQVQ5Plugin first, second;
+        std::unique_ptr<QUORINZQVQ5Editor> editors[2] { std::make_unique<QUORINZQVQ5Editor>(first),
+                                                        std::make_unique<QUORINZQVQ5Editor>(second) };
+        EXPECT_EQ(&juce::LookAndFeel::getDefaultLookAndFeel(), &editors[1]->lookAndFeel);
+        auto& closing = editors[newerFirst ? 1 : 0];
+        auto& staying = editors[newerFirst ? 0 : 1];
+        closing.reset();
+        EXPECT_EQ(&juce::LookAndFeel::getDefaultLookAndFeel(), &staying->lookAndFeel); // its menus keep the look
+        staying.reset();
+        EXPECT_EQ(dynamic_cast<q5ui::LookAndFeel*>(&juce::LookAndFeel::getDefaultLookAndFeel()), nullptr);
+    }
 }
 
 TEST(EditorWindow, ProcessorCreatesTheProductsEditor)

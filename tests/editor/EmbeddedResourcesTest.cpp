@@ -1,4 +1,5 @@
 #include "Snapshot.h"
+#include "editor/editpanel/BodyFunctions.h"
 #include "editor/skin/EmbeddedResources.h"
 #include "editor/skin/SkinRegistry.h"
 
@@ -136,6 +137,15 @@ std::vector<juce::juce_wchar> missingCharacters(const char* fileName, const juce
     FT_Done_FreeType(library);
     return missing;
 }
+
+// The characters of text the face lacks, as "U+xxxx " each; "" when it has them all.
+juce::String missingText(const char* fileName, const juce::String& text)
+{
+    juce::String missing;
+    for (auto c : missingCharacters(fileName, text))
+        missing << "U+" << juce::String::toHexString((int) c).paddedLeft('0', 4) << " ";
+    return missing;
+}
 }
 
 TEST(EmbeddedResources, EveryFaceHoldsTheCharactersDrawnWithIt)
@@ -156,11 +166,31 @@ TEST(EmbeddedResources, EveryFaceHoldsTheCharactersDrawnWithIt)
     for (const auto& face : faces)
     {
         SCOPED_TRACE(face.fileName);
-        juce::String missing;
-        for (auto c : missingCharacters(face.fileName, commonCharacters() + face.extra))
-            missing << "U+" << juce::String::toHexString((int) c).paddedLeft('0', 4) << " ";
-        EXPECT_TRUE(missing.isEmpty()) << missing;
+        EXPECT_EQ(missingText(face.fileName, commonCharacters() + face.extra), juce::String());
     }
+}
+
+// Each fixed text with a character beyond ASCII, in the face it is drawn in: with no font fallback
+// for an embedded face, a character the face lacks shows as a gap or a box.
+TEST(EmbeddedResources, EveryFixedTextBeyondAsciiHasItsGlyphs)
+{
+    const struct
+    {
+        const char* fileName;
+        const char* where;
+        juce::String text;
+    } texts[] = {
+        { "Vurezizu-Regular.otf", "front panel, input caption", utf8("CH1 \xe2\x97\x8e CH2") },
+        { "Vurezizu-Regular.otf", "front panel, meter scale", utf8("\xe2\x88\x92" "20") },
+        { "Vurezizu-Regular.otf", "section summaries, knob captions", summarySeparator() + rangeDash() },
+        { "Vurezizu-Regular.otf", "edit panel heading", utf8("P1 \xc2\xb7 parameters") },
+        { "Doto-Black.ttf", "EQ plot, range", utf8("\xc2\xb1" "12dB") },
+        { "Archivo_SemiBold112.ttf", "browser, save key", utf8("Save as\xe2\x80\xa6") },
+        { "IBMPlexMono_Regular.ttf", "browser footer", utf8("\xe2\x86\x91 \xe2\x86\x93 to audition \xc2\xb7 Enter to load") },
+        { "IBMPlexMono_Regular.ttf", "bar LCD, bank label", utf8("FACTORY \xc2\xb7 A1") },
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(missingText(t.fileName, t.text), juce::String()) << t.fileName << ", " << t.where;
 }
 
 TEST(EmbeddedResources, BothLogosAreOutlinesFillingTheirViewBoxes)

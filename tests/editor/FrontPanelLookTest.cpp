@@ -68,6 +68,10 @@ TEST_P(FrontPanelLook, FaceMeterKeysAndDisplay)
         { "colon of 1:HLR, lower dot", 752.94f, 54.29f, 0xff16240a, 12 },
         { "blank cell of the display", 817.8f, 73.0f, 0xff8fbd22, 20 },
     });
+    // The input caption's bullseye between CH1 and CH2: two rings round a dark middle.
+    EXPECT_GT(maxBrightness(shot, { 208.0f, 29.5f, 1.0f, 3.0f }), 150.0f) << "outer ring";
+    EXPECT_GT(maxBrightness(shot, { 209.5f, 30.5f, 1.0f, 1.5f }), 150.0f) << "inner ring";
+    EXPECT_LT(brightness(shot.at(210.5f, 31.0f)), 60.0f) << "middle";
 }
 
 TEST_P(FrontPanelLook, DisplayForFourPresets)

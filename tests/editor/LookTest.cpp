@@ -280,6 +280,18 @@ TEST(LookAndFeelRelease, OnlyTheCurrentDefaultIsReleased)
     EXPECT_EQ(dynamic_cast<q5ui::LookAndFeel*>(&juce::LookAndFeel::getDefaultLookAndFeel()), nullptr);
 }
 
+TEST(LookAndFeelRelease, ALookDestroyedAsTheDefaultHandsItOn)
+{
+    q5ui::LookAndFeel older;
+    {
+        q5ui::LookAndFeel newer;
+        juce::LookAndFeel::setDefaultLookAndFeel(&newer);
+    }
+    EXPECT_EQ(&juce::LookAndFeel::getDefaultLookAndFeel(), &older);
+    q5ui::releaseDefaultLookAndFeel(older);
+    EXPECT_EQ(dynamic_cast<q5ui::LookAndFeel*>(&juce::LookAndFeel::getDefaultLookAndFeel()), nullptr);
+}
+
 TEST_F(LookTest, ATransparentKeyLightsItsTextUnderTheMouse)
 {
     const juce::Rectangle<float> text { 14, 12, 48, 22 };

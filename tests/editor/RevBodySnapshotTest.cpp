@@ -112,6 +112,13 @@ TEST_F(RevBodySnapshot, HallAdvancedChannel1)
     EXPECT_TRUE(limeNear(539, v + 72));  // predelay 1 time field
     EXPECT_TRUE(limeNear(618, v + 132)); // cross predelay level field
     EXPECT_TRUE(limeNear(1164 + 44, v + 58 + 13)); // reverb mix level
+    // The mix box's right edge runs whole past both rows' phase switches: there it matches the
+    // edge beside the subtitle, where nothing else is drawn.
+    const float edgeX = static_cast<float>(b.boxes[3].getRight()) - 0.5f;
+    const auto edge = at(edgeX, v + 40);
+    EXPECT_LT(brightness(edge), brightness(at(edgeX - 8, v + 40)) - 15.0f);
+    for (const float y : { v + 58 + 14, v + 92 + 14 })
+        EXPECT_TRUE(colourNear(at(edgeX, y), edge.getARGB(), 4)) << y;
     EXPECT_LT(darkestIn(422, v + 58, 70, 30), 90.0f); // the label "predelay 1"
     EXPECT_LT(darkestIn(158, v + 12, 120, 18), 90.0f); // the title "TAIL BASS"
     EXPECT_TRUE(limeNear(158 + 52, v + 56 + 98)); // tail bass freq value box

@@ -390,7 +390,7 @@ TEST_F(RevBodyFixture, LayoutAtTheBodyWidth)
     EXPECT_EQ(b.predelayRows[1].levelField->getBounds(), juce::Rectangle<int>(584, v + 90, 69, 24));
     EXPECT_EQ(b.predelayRows[1].phaseSwitch->getBounds(), juce::Rectangle<int>(659, v + 91, 59, 24));
     EXPECT_EQ(b.mixRows[1].levelField->getBounds(), juce::Rectangle<int>(1164, v + 92, 88, 26));
-    EXPECT_EQ(b.mixRows[1].phaseSwitch->getBounds(), juce::Rectangle<int>(1258, v + 93, 76, 26));
+    EXPECT_EQ(b.mixRows[1].phaseSwitch->getBounds(), juce::Rectangle<int>(1258, v + 93, 60, 26)); // 14 inside the box
 
     set("rev_algorithm", 3);
     pump();

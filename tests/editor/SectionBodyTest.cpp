@@ -73,7 +73,7 @@ TEST_F(EditPanelFixture, MixerControlsAreFixedAndNeverRebuilt)
     p.openAllSections();
     p.setSectionOpen("in", false);
     EXPECT_EQ(knob.getComponent(), in.knobs[0]);
-    const juce::Rectangle<int> bounds[] { { 122, 18, 88, 108 }, { 232, 18, 88, 108 }, { 572, 18, 88, 108 }, { 682, 18, 88, 108 } };
+    const juce::Rectangle<int> bounds[] { { 122, 18, 88, 115 }, { 232, 18, 88, 115 }, { 572, 18, 88, 115 }, { 682, 18, 88, 115 } };
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(in.knobs[i]->getBounds(), bounds[i]);
     EXPECT_EQ(in.phaseSwitches[1]->getBounds(), juce::Rectangle<int>(792, 40, 88, 32));

@@ -7,15 +7,21 @@ leaves them) and Debian's fonts-texgyre. Each face is the latin subset merged wi
 latin-ext subset, written as a TrueType file; the Archivo cuts are instances of the variable
 font with names of their own, so name-keyed typeface look-ups can never mix them up.
 
+JUCE does no font fallback for an embedded face, so the tool adds what the editor draws and the
+sources lack: a plus-minus to Doto, built from its own plus and hyphen dots, and a bullseye
+(U+25CE) to both Heros cuts, two concentric rings the size of the face's own big circle.
+
   /usr/bin/python3 tools/fonts/convert_fonts.py --doto DIR --archivo DIR --plex DIR \
       [--texgyre DIR] --out resources
 """
 import argparse
 import os
-import shutil
 import tempfile
 
 from fontTools.merge import Merger
+from fontTools.pens.boundsPen import BoundsPen
+from fontTools.pens.t2CharStringPen import T2CharStringPen
+from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
 from fontTools.varLib import instancer
 
@@ -31,9 +37,11 @@ PLEX_CUTS = [
     ("IBMPlexMono_Bold.ttf", 700),
 ]
 TEXGYRE_CUTS = [
-    ("Vurezizu-Regular.otf", "texgyreheros-regular.otf"),
-    ("Vurezizu-Bold.otf", "texgyreheros-bold.otf"),
+    # file name, source, bullseye ring thickness
+    ("Vurezizu-Regular.otf", "texgyreheros-regular.otf", 80),
+    ("Vurezizu-Bold.otf", "texgyreheros-bold.otf", 105),
 ]
+KAPPA = 0.5523  # control point distance of a cubic quarter circle, per unit radius
 
 
 def plain_ttf(source, work, stem):
@@ -86,6 +94,68 @@ def static_pair(files, pattern, work, target):
     merged(parts, target)
 
 
+def map_character(font, code, name, advance, lsb):
+    font["hmtx"][name] = (advance, lsb)
+    for table in font["cmap"].tables:
+        if table.isUnicode():
+            table.cmap[code] = name
+
+
+def add_plus_minus(path):
+    """Doto's plus one dot row up over its hyphen moved down to the baseline row."""
+    font = TTFont(path)
+    pen = TTGlyphPen(font.getGlyphSet())
+    pen.addComponent("plus", (1, 0, 0, 1, 0, 100))
+    pen.addComponent("hyphen", (1, 0, 0, 1, 0, -300))
+    font["glyf"]["plusminus"] = pen.glyph()
+    advance, lsb = font["hmtx"]["plus"]
+    map_character(font, 0xB1, "plusminus", advance, lsb)
+    if "GDEF" in font and font["GDEF"].table.GlyphClassDef:
+        font["GDEF"].table.GlyphClassDef.classDefs["plusminus"] = 1
+    font.save(path)
+
+
+def circle(pen, cx, cy, r, clockwise):
+    k = KAPPA * r
+    anchors = [(1, 0), (0, 1), (-1, 0), (0, -1)]
+    if clockwise:
+        anchors = anchors[:1] + anchors[:0:-1]
+    pen.moveTo((cx + r, cy))
+    for (ax, ay), (bx, by) in zip(anchors, anchors[1:] + anchors[:1]):
+        pen.curveTo((cx + r * ax + k * bx, cy + r * ay + k * by), (cx + r * bx + k * ax, cy + r * by + k * ay),
+                    (cx + r * bx, cy + r * by))
+    pen.closePath()
+
+
+def add_bullseye(source, target, thickness):
+    """Heros with U+25CE: an outer and an inner ring on the face's own big circle (its size, centre
+    and advance), the gap between the rings as wide as the radius of the hole in the middle."""
+    font = TTFont(source)
+    glyphs = font.getGlyphSet()
+    bounds = BoundsPen(glyphs)
+    glyphs["bigcircle"].draw(bounds)
+    x_min, y_min, x_max, y_max = bounds.bounds
+    cx, cy, r = (x_min + x_max) / 2, (y_min + y_max) / 2, (x_max - x_min) / 2
+    gap = (r - 2 * thickness) / 2
+    advance, lsb = font["hmtx"]["bigcircle"]
+
+    cff = font["CFF "].cff
+    top = cff[cff.fontNames[0]]
+    private = top.Private
+    # a CFF charstring holds its width relative to the private dictionary's nominal width
+    pen = T2CharStringPen(None if advance == private.defaultWidthX else advance - private.nominalWidthX, glyphs)
+    for radius, clockwise in ((r, False), (r - thickness, True), (r - thickness - gap, False), (gap, True)):
+        circle(pen, cx, cy, radius, clockwise)
+    strings = top.CharStrings
+    strings.charStringsIndex.append(pen.getCharString(private, cff.GlobalSubrs))
+    strings.charStrings["uni25CE"] = len(strings.charStringsIndex) - 1
+    order = font.getGlyphOrder() + ["uni25CE"]
+    top.charset = order
+    font.setGlyphOrder(order)
+    map_character(font, 0x25CE, "uni25CE", advance, lsb)
+    font.save(target)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--doto", required=True)
@@ -97,15 +167,16 @@ def main():
 
     os.makedirs(args.out, exist_ok=True)
     with tempfile.TemporaryDirectory() as work:
-        static_pair(os.path.join(args.doto, "files"), "doto-%s-900-normal.woff", work,
-                    os.path.join(args.out, "Doto-Black.ttf"))
+        doto = os.path.join(args.out, "Doto-Black.ttf")
+        static_pair(os.path.join(args.doto, "files"), "doto-%s-900-normal.woff", work, doto)
+        add_plus_minus(doto)
         archivo(args.archivo, work, args.out)
         for name, weight in PLEX_CUTS:
             static_pair(os.path.join(args.plex, "files"), "ibm-plex-mono-%s-" + str(weight) + "-normal.woff",
                         work, os.path.join(args.out, name))
-    # TeX Gyre Heros ships as OpenType (CFF) and is embedded unchanged.
-    for name, source in TEXGYRE_CUTS:
-        shutil.copyfile(os.path.join(args.texgyre, source), os.path.join(args.out, name))
+    # TeX Gyre Heros ships as OpenType (CFF) and stays so, with the bullseye added.
+    for name, source, thickness in TEXGYRE_CUTS:
+        add_bullseye(os.path.join(args.texgyre, source), os.path.join(args.out, name), thickness)
 
 
 if __name__ == "__main__":
