@@ -1,5 +1,6 @@
 #include "ProgramEncoder.h"
 
+#include "Rounding.h"
 #include "TapTables.h"
 #include "UnitType.h"
 
@@ -13,21 +14,17 @@ namespace
 {
 constexpr int delay1MaxWords = 65516;
 
-// Nearest integer, halves away from zero, in the precision of the argument.
-std::int64_t roundAway(double x) noexcept { return (std::int64_t) std::round(x); }
-std::int64_t roundAway(float x) noexcept { return (std::int64_t) std::round(x); }
-
 struct Reader
 {
     const ParameterTable& table;
 
     float value(const char* id) const noexcept { return findParameterValue(table, id); }
-    std::int64_t integer(const char* id) const noexcept { return roundAway(value(id)); }
+    std::int64_t integer(const char* id) const noexcept { return roundHalfAway(value(id)); }
     bool on(const char* id) const noexcept { return value(id) >= 0.5f; } // NaN reads as off
 
     std::int16_t level(const char* levelId, const char* phaseId) const noexcept
     {
-        const auto magnitude = roundAway((double) value(levelId) * 10.24) & 0x7FFF;
+        const auto magnitude = roundHalfAway((double) value(levelId) * 10.24) & 0x7FFF;
         return (std::int16_t) (std::uint16_t) (magnitude | (on(phaseId) ? 0x8000 : 0));
     }
 };
@@ -56,7 +53,7 @@ void encodeReverb(const Reader& r, HardwareProgram& p, UnitType type) noexcept
     p.words[n++] = word(r.integer("rev_presCtl"));
     p.words[n++] = word(r.integer("rev_rotHigh"));
     if (type != PlateType)
-        p.words[n++] = word(((roundAway((double) r.value("rev_bassGain") * 10.0) + 120) & 0xFF) | (r.integer("rev_rbFreqB") << 8));
+        p.words[n++] = word(((roundHalfAway((double) r.value("rev_bassGain") * 10.0) + 120) & 0xFF) | (r.integer("rev_rbFreqB") << 8));
     p.words[n++] = word((r.integer("rev_sizeB") & 0xFF) | (r.integer("rev_spreadB") << 8));
     p.count = n;
 }
@@ -78,7 +75,7 @@ void encodeSingleBlock(const Reader& r, const HardwareProgram& base, HardwarePro
     {
         p.words[4] = word(r.integer("gate_time"));
         p.words[7] = word((r.integer("gate_form") & 3) | (r.on("gate_direction") ? 0x8000 : 0));
-        p.words[15] = word(roundAway((double) r.value("gate_release") / 5.0));
+        p.words[15] = word(roundHalfAway((double) r.value("gate_release") / 5.0));
     }
 }
 

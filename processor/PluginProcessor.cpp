@@ -125,13 +125,13 @@ void QUORINZQVQ5Plugin::parameterChanged(const juce::String& parameterId, float 
     if (parameterId != "presetIndex")
     {
         if (parameterId == "rev_algorithm")
-            currentReverbAlgorithm.exchange(roundHalfAway(newValue));
+            currentReverbAlgorithm.exchange((int) q5::roundHalfAway(newValue));
         programDirty.exchange(true);
         return;
     }
     if (suppressPresetListener.load())
         return;
-    pendingPresetIndex.exchange(roundHalfAway(newValue));
+    pendingPresetIndex.exchange((int) q5::roundHalfAway(newValue));
     triggerAsyncUpdate();
 }
 

@@ -1,6 +1,7 @@
 #include "PluginProcessor.h"
 #include "ParameterDefault.h"
 #include "ProgramTextBound.h"
+#include "Rounding.h"
 #include "XmlTextCheck.h"
 
 #include <cmath>
@@ -103,7 +104,7 @@ void QUORINZQVQ5Plugin::setStateInformation(const void* data, int sizeInBytes)
     presetManager->restoreState(parameters.state);
 
     const float algorithm = parameters.getRawParameterValue("rev_algorithm")->load();
-    currentReverbAlgorithm.exchange(std::isfinite(algorithm) ? (int) std::lround(algorithm) : 1);
+    currentReverbAlgorithm.exchange(std::isfinite(algorithm) ? (int) q5::roundHalfAway(algorithm) : 1);
 
     programDirty.exchange(true);
 }

@@ -1,6 +1,7 @@
 #include "ReverbTail.h"
 
 #include "EngineConstants.h"
+#include "Rounding.h"
 #include "TapTables.h"
 #include "UnitType.h"
 #include "ValueText.h"
@@ -18,7 +19,7 @@ constexpr double gateReleaseBound = 1.0;
 constexpr double earlyRefTail = 1.0;
 constexpr double delay2Tail = 10.0;
 
-int integer(const q5::ParameterTable& t, const char* id) { return (int) std::lround(q5::findParameterValue(t, id)); }
+int integer(const q5::ParameterTable& t, const char* id) { return (int) q5::roundHalfAway(q5::findParameterValue(t, id)); }
 
 double longestTap(const q5::ParameterTable& t, bool plate)
 {

@@ -92,9 +92,9 @@ juce::String formatEffectValue(q5::EffectTextKind textKind, float value)
     switch (textKind)
     {
         case Kind::Level: return formatLevel((double) value, LevelUnit::Percent);
-        case Kind::FrequencyIndex: return formatFrequencyIndex(roundHalfAway(value));
+        case Kind::FrequencyIndex: return formatFrequencyIndex((int) q5::roundHalfAway(value));
         case Kind::GainDb: return formatGainDb((double) value);
-        case Kind::BandwidthQ: return formatBandwidthIndex(roundHalfAway(value), BandwidthUnit::Q);
+        case Kind::BandwidthQ: return formatBandwidthIndex((int) q5::roundHalfAway(value), BandwidthUnit::Q);
         case Kind::Hertz: return fixed(value, 2) + "Hz";
         case Kind::Milliseconds: return juce::String((double) value) + "ms";
         case Kind::Percent: return fixed(value, 2) + "%";
