@@ -1,6 +1,7 @@
 #include "ValueText.h"
 
 #include "EngineConstants.h"
+#include "ReverbTime.h"
 #include "Rounding.h"
 #include "UnitType.h"
 
@@ -75,10 +76,7 @@ juce::String formatGainDb(double gain)
 
 double reverbTimeSeconds(int index, ReverbTimeClass timeClass)
 {
-    const bool fine = timeClass == ReverbTimeClass::Room;
-    const double firstSlope = fine ? 0.04 : 0.1;
-    const double secondSlope = fine ? 0.4 : 1.0;
-    return index <= 100 ? index * firstSlope : firstSlope * 100 + (index - 100) * secondSlope;
+    return q5::shownReverbSeconds(index, timeClass == ReverbTimeClass::Room);
 }
 
 juce::String formatReverbTime(int index, ReverbTimeClass timeClass)
