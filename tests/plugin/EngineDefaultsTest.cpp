@@ -5,6 +5,7 @@
 #include "IOMixer.h"
 #include "ParameterDefault.h"
 #include "PluginProcessor.h"
+#include "tests/engine/ReverbParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -86,5 +87,21 @@ TEST_F(EngineDefaultsTest, MixerDefaultsOfTheReaderAreTheLayoutDefaults)
             expectLayoutDefault(prefix + "_pan" + channel, parameters.pan[n].defaultValue);
             expectLayoutDefault(prefix + "_phase" + channel, parameters.phase[n].defaultValue);
         }
+    }
+}
+
+// The engine tests' stand-in for the reverb parameters must carry the layout's ranges and
+// defaults, or those tests would drive the encoder with values the processor never holds.
+TEST_F(EngineDefaultsTest, TheEngineTestsReverbParametersAreTheLayouts)
+{
+    const ReverbParameters standIn(6);
+    for (const auto& r : standIn.all())
+    {
+        auto* p = plugin.parameters.getParameter(r.id);
+        ASSERT_NE(p, nullptr) << r.id;
+        EXPECT_EQ(p->getNormalisableRange().start, r.low) << r.id;
+        EXPECT_EQ(p->getNormalisableRange().end, r.high) << r.id;
+        if (r.id != "rev_algorithm") // the stand-in starts at the algorithm it is made for
+            expectLayoutDefault(r.id, r.initial);
     }
 }
