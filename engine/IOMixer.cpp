@@ -79,22 +79,22 @@ IOMixer::IOMixer() noexcept
 void IOMixer::computeGains() noexcept
 {
     // Pans outside 0..1 are clamped; a non-finite pan or level keeps its default.
-    auto pan = [](float p, float fallback) { return std::isfinite(p) ? std::clamp(p, 0.0f, 1.0f) : fallback; };
-    auto level = [](float l) { return std::isfinite(l) ? l : 1.0f; };
-    const float p1 = pan(mixerSettings.pan[0], 0.0f);
-    const float p2 = pan(mixerSettings.pan[1], 1.0f);
-    const float s0 = mixerSettings.phase[0] ? -1.0f : 1.0f;
-    const float s1 = mixerSettings.phase[1] ? -1.0f : 1.0f;
-    const float l0 = level(mixerSettings.level[0]);
-    const float l1 = level(mixerSettings.level[1]);
+    auto pan = [](float value, float fallback) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : fallback; };
+    auto level = [](float value) { return std::isfinite(value) ? value : 1.0f; };
+    const float pan1 = pan(mixerSettings.pan[0], 0.0f);
+    const float pan2 = pan(mixerSettings.pan[1], 1.0f);
+    const float sign1 = mixerSettings.phase[0] ? -1.0f : 1.0f;
+    const float sign2 = mixerSettings.phase[1] ? -1.0f : 1.0f;
+    const float level1 = level(mixerSettings.level[0]);
+    const float level2 = level(mixerSettings.level[1]);
 
     // The "in" mixer scales each input channel by its own level and phase; the "out" mixer
     // scales what reaches the left output by level and phase 1, the right by level and phase 2.
-    mixerGains.gainL1 = s0 * l0 * (1.0f - p1);
-    mixerGains.gainL2 = mixerSettings.isOutput ? s0 * l0 * (1.0f - p2) : s1 * l1 * (1.0f - p2);
-    mixerGains.gainR1 = mixerSettings.isOutput ? s1 * l1 * p1 : s0 * l0 * p1;
-    mixerGains.gainR2 = s1 * l1 * p2;
-    mixerGains.gainMono = s0 * l0;
+    mixerGains.gainL1 = sign1 * level1 * (1.0f - pan1);
+    mixerGains.gainL2 = mixerSettings.isOutput ? sign1 * level1 * (1.0f - pan2) : sign2 * level2 * (1.0f - pan2);
+    mixerGains.gainR1 = mixerSettings.isOutput ? sign2 * level2 * pan1 : sign1 * level1 * pan1;
+    mixerGains.gainR2 = sign2 * level2 * pan2;
+    mixerGains.gainMono = sign1 * level1;
 }
 
 void IOMixer::setSettings(const IOMixerSettings& newSettings) noexcept
