@@ -17,7 +17,7 @@ struct ExciterSwitch
 
 // Stereo mode: per channel switch, low shelf, high shelf. Mono mode: the weighted sum of both
 // inputs through channel 1's switch, two peaks and channel 1's shelves, on both outputs.
-class Exciter : private EqSections
+class Exciter : private ChannelEqSections
 {
 public:
     int mode = 0;                      // 0 stereo (SXE), 1 mono (MXE)
@@ -29,9 +29,9 @@ public:
     // Level in -1..1; 0 switches the effect off.
     void setLevel(int channel, float value) noexcept;
 
-    using EqSections::setHighShelf;
-    using EqSections::setLowShelf;
-    using EqSections::setPeak;
+    using ChannelEqSections::setHighShelf;
+    using ChannelEqSections::setLowShelf;
+    using ChannelEqSections::setPeak;
 
     void reset() noexcept;
     void setDefaults() noexcept;

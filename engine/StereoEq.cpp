@@ -65,7 +65,7 @@ void StereoEq::process(float& left, float& right) noexcept
     right = highShelf[1].process(peak[1].process(lowShelf[1].process(right)));
 }
 
-void EqSections::clearStates() noexcept
+void ChannelEqSections::clearStates() noexcept
 {
     for (int ch = 0; ch < 2; ++ch)
     {
@@ -76,7 +76,7 @@ void EqSections::clearStates() noexcept
     }
 }
 
-void EqSections::setDefaultCoefficients() noexcept
+void ChannelEqSections::setDefaultCoefficients() noexcept
 {
     for (int ch = 0; ch < 2; ++ch)
     {
@@ -86,17 +86,17 @@ void EqSections::setDefaultCoefficients() noexcept
     }
 }
 
-void EqSections::setLowShelf(int ch, int frequencyIndex, int gainIndex) noexcept
+void ChannelEqSections::setLowShelf(int ch, int frequencyIndex, int gainIndex) noexcept
 {
     hardwareShelvingCoefficients(lowShelf[ch & 1], frequencyIndex, gainIndex, false);
 }
 
-void EqSections::setHighShelf(int ch, int frequencyIndex, int gainIndex) noexcept
+void ChannelEqSections::setHighShelf(int ch, int frequencyIndex, int gainIndex) noexcept
 {
     hardwareShelvingCoefficients(highShelf[ch & 1], frequencyIndex, gainIndex, true);
 }
 
-void EqSections::setPeak(int ch, int frequencyIndex, int gainIndex, int qIndex) noexcept
+void ChannelEqSections::setPeak(int ch, int frequencyIndex, int gainIndex, int qIndex) noexcept
 {
     hardwarePeakingCoefficients(peak[ch & 1], frequencyIndex, gainIndex, qIndex);
 }

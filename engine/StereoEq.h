@@ -58,7 +58,7 @@ inline constexpr PeakingSection defaultPeak{-0.894683837890625, -2121044560.0 / 
 
 // A low shelf, a high shelf and a peak for each of two channels, set from the unit's indexes;
 // the stereo EQ and the exciter run them in their own orders.
-struct EqSections
+struct ChannelEqSections
 {
     ShelvingSection lowShelf[2]{};
     ShelvingSection highShelf[2]{{0.0, 0.0, 0.0, true}, {0.0, 0.0, 0.0, true}};
@@ -74,15 +74,15 @@ struct EqSections
 };
 
 // Per channel: low shelf, peak, high shelf.
-class StereoEq : private EqSections
+class StereoEq : private ChannelEqSections
 {
 public:
     void process(float& left, float& right) noexcept;
     void reset() noexcept { clearStates(); }
     void setDefaults() noexcept { setDefaultCoefficients(); }
 
-    using EqSections::setHighShelf;
-    using EqSections::setLowShelf;
-    using EqSections::setPeak;
+    using ChannelEqSections::setHighShelf;
+    using ChannelEqSections::setLowShelf;
+    using ChannelEqSections::setPeak;
 };
 } // namespace q5
