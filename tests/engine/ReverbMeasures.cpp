@@ -71,14 +71,17 @@ std::vector<double> schroederCurve(const std::vector<double>& x)
     return db;
 }
 
-double reverbTime(const std::vector<double>& x, double range)
+namespace
+{
+// The decay time of the Schroeder curve between from dB and from - range dB (least squares).
+double slopeTime(const std::vector<double>& x, double from, double range)
 {
     const std::vector<double> edc = schroederCurve(x);
     std::size_t i = 0;
-    while (i < edc.size() && edc[i] > -5.0)
+    while (i < edc.size() && edc[i] > from)
         ++i;
     std::size_t j = i;
-    while (j < edc.size() && edc[j] > -5.0 - range)
+    while (j < edc.size() && edc[j] > from - range)
         ++j;
     if (j >= edc.size() || j <= i + 2)
         return -1.0;
@@ -94,6 +97,61 @@ double reverbTime(const std::vector<double>& x, double range)
     }
     const double slope = (m * sty - st * sy) / (m * stt - st * st); // dB per second
     return -60.0 / slope;
+}
+} // namespace
+
+double reverbTime(const std::vector<double>& x, double range) { return slopeTime(x, -5.0, range); }
+
+double earlyDecayTime(const std::vector<double>& x) { return slopeTime(x, 0.0, 10.0); }
+
+Envelope envelope(const Stereo& x, int start)
+{
+    const int frame = static_cast<int>(0.01 * rate);
+    std::vector<double> level;
+    for (int n = start; n + frame <= static_cast<int>(x.left.size()); n += frame)
+        level.push_back(10.0 * std::log10(std::max(energy(x.left, n, frame) + energy(x.right, n, frame), 1e-300)));
+    const double peak = level.empty() ? 0.0 : *std::max_element(level.begin(), level.end());
+    std::size_t count = level.size();
+    while (count > 0 && level[count - 1] < peak - 45.0)
+        --count;
+    level.resize(count);
+    Envelope e;
+    if (count < 3)
+        return e;
+    double st = 0, sy = 0, stt = 0, sty = 0;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const double t = static_cast<double>(i);
+        st += t;
+        sy += level[i];
+        stt += t * t;
+        sty += t * level[i];
+    }
+    const double m = static_cast<double>(count);
+    const double slope = (m * sty - st * sy) / (m * stt - st * st);
+    const double offset = (sy - slope * st) / m;
+    std::vector<double> residual(count);
+    double sum2 = 0.0;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        residual[i] = level[i] - (offset + slope * static_cast<double>(i));
+        sum2 += residual[i] * residual[i];
+        e.worstDip = std::max(e.worstDip, -residual[i]);
+    }
+    e.rmsDeviation = std::sqrt(sum2 / m);
+    for (std::size_t lag = 5; lag <= 40 && lag < count; ++lag)
+    {
+        double r = 0.0;
+        for (std::size_t i = 0; i + lag < count; ++i)
+            r += residual[i] * residual[i + lag];
+        r /= std::max(sum2, 1e-300);
+        if (r > e.autocorrelation)
+        {
+            e.autocorrelation = r;
+            e.lag = 0.01 * static_cast<double>(lag);
+        }
+    }
+    return e;
 }
 
 int firstArrival(const std::vector<double>& x, double threshold)

@@ -29,6 +29,21 @@ std::vector<double> schroederCurve(const std::vector<double>& x);
 // seconds; range 30 gives T30. Negative when the curve never falls that far.
 double reverbTime(const std::vector<double>& x, double range = 30.0);
 
+// Early decay time: the Schroeder curve's slope from 0 dB to -10 dB, extrapolated to 60 dB, in seconds.
+double earlyDecayTime(const std::vector<double>& x);
+
+// How smoothly a response decays: 10 ms frame levels of left + right energy from start on, down to
+// 45 dB below the peak frame, against a straight line fitted in dB.
+struct Envelope
+{
+    double rmsDeviation = 0.0; // dB
+    double worstDip = 0.0;     // dB below the line of the lowest frame, positive
+    double autocorrelation = 0.0; // largest normalised autocorrelation of the residual at lags 50..400 ms
+    double lag = 0.0;             // seconds, where it lies
+};
+
+Envelope envelope(const Stereo& x, int start);
+
 // First sample whose magnitude exceeds threshold times the response's peak.
 int firstArrival(const std::vector<double>& x, double threshold = 1e-6);
 

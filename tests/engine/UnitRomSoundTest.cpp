@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <random>
 #include <string>
@@ -67,6 +68,137 @@ INSTANTIATE_TEST_SUITE_P(Display, ReverbTime,
                                            TimeCase{2, 100}, TimeCase{2, 150}, TimeCase{2, 189}, TimeCase{3, 3}, TimeCase{3, 6},
                                            TimeCase{3, 10}, TimeCase{3, 20}, TimeCase{3, 45}, TimeCase{3, 90}, TimeCase{3, 110},
                                            TimeCase{3, 160}));
+
+// The tank alone, fed once: no early reflections, no second pre-delay, pre-delay 1 at its shortest.
+void tankOnly(ReverbParameters& p)
+{
+    p.set("rev_pd1Time", 1);
+    p.set("rev_pd1Time2", 1);
+    for (const char* id : {"rev_pd2Level", "rev_er1Level", "rev_er2Level", "rev_er3Level", "rev_er2ndLevel", "rev_erCrLevel"})
+    {
+        p.set(id, 0);
+        p.set(std::string(id) + "2", 0);
+    }
+}
+
+// The mid octave of both channels from the first arrival on, as one signal whose square is the
+// energy of the two.
+std::vector<double> midOctaveOfBoth(const measures::Stereo& ir)
+{
+    const auto l = measures::octaveBand(ir.left, 707.0), r = measures::octaveBand(ir.right, 707.0);
+    const auto onset = static_cast<std::size_t>(std::min(measures::firstArrival(ir.left), measures::firstArrival(ir.right)));
+    std::vector<double> both;
+    for (std::size_t n = onset; n < l.size(); ++n)
+        both.push_back(std::sqrt(l[n] * l[n] + r[n] * r[n]));
+    return both;
+}
+
+// The limits a case is held to: the goals for a diffuse decay (1 dB RMS about the line, no frame
+// 3 dB below it, residual autocorrelation 0.25, EDT within 15 % of T30), wider where the ring is
+// short against the decay (the shortest times and sizes fall in steps, one per gain point).
+struct EnvelopeCase
+{
+    int algorithm;
+    int index;
+    int size;
+    int spread;
+    double deviation, dip, autocorrelation, edt;
+};
+
+void PrintTo(const EnvelopeCase& c, std::ostream* os)
+{
+    *os << name(c.algorithm) << " index " << c.index << " size " << c.size << " spread " << c.spread;
+}
+
+class SmoothDecay : public ::testing::TestWithParam<EnvelopeCase>
+{
+};
+
+// A diffuse tail decays along a straight line in dB: no bursts, no dips, no beat that repeats, and
+// its early decay is as fast as its later one. "Rotate high" is flat: a damped tail's broadband level
+// bends as its highs die first, which is no fluctuation.
+TEST_P(SmoothDecay, TheTankAloneDecaysAlongAStraightLine)
+{
+    const EnvelopeCase c = GetParam();
+    ReverbParameters p(c.algorithm);
+    tankOnly(p);
+    p.set("rev_rotHigh", 256);
+    p.set("rev_rtIdx", static_cast<float>(c.index));
+    p.set("rev_sizeB", static_cast<float>(c.size));
+    p.set("rev_spreadB", static_cast<float>(c.spread));
+    const double t = shown(c.algorithm, c.index) * c.size / 20.0;
+    const auto ir = measures::impulseResponse(compiled(p), static_cast<int>(rate * (0.85 * t + 0.3)));
+    const int onset = std::min(measures::firstArrival(ir.left), measures::firstArrival(ir.right));
+    const measures::Envelope e = measures::envelope(ir, onset + static_cast<int>(0.03 * rate));
+    const auto band = midOctaveOfBoth(ir);
+    const double edt = measures::earlyDecayTime(band), t30 = measures::reverbTime(band);
+    std::printf("%-5s index %3d size %2d spread %2d: deviation %.2f dB, worst dip %.1f dB, autocorrelation %.2f at %.2f s, "
+                "EDT %.3f s, T30 %.3f s\n",
+                name(c.algorithm), c.index, c.size, c.spread, e.rmsDeviation, e.worstDip, e.autocorrelation, e.lag, edt, t30);
+    EXPECT_LE(e.rmsDeviation, c.deviation);
+    EXPECT_LE(e.worstDip, c.dip);
+    EXPECT_LE(e.autocorrelation, c.autocorrelation) << "at " << e.lag << " s";
+    EXPECT_NEAR(edt / t30, 1.0, c.edt) << "EDT " << edt << " s, T30 " << t30 << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(HallRoomPlate, SmoothDecay,
+                         ::testing::Values(
+                                           EnvelopeCase{1, 7, 20, 20, 1.0, 4.0, 0.4, 0.25},
+                                           EnvelopeCase{1, 20, 20, 20, 1.0, 3.0, 0.25, 0.15},
+                                           EnvelopeCase{1, 50, 20, 20, 1.0, 3.0, 0.25, 0.15},
+                                           EnvelopeCase{1, 20, 5, 20, 3.0, 9.5, 0.4, 1.6},
+                                           EnvelopeCase{1, 20, 25, 20, 1.1, 6.0, 0.25, 0.15},
+                                           EnvelopeCase{1, 20, 20, 5, 1.0, 3.0, 0.25, 0.15},
+                                           EnvelopeCase{1, 20, 20, 25, 1.0, 3.5, 0.25, 0.15},
+                                           EnvelopeCase{2, 5, 20, 20, 2.2, 6.0, 0.4, 2.4},
+                                           EnvelopeCase{2, 20, 20, 20, 1.0, 3.0, 0.25, 0.2},
+                                           EnvelopeCase{2, 50, 20, 20, 1.0, 3.0, 0.35, 0.15},
+                                           EnvelopeCase{2, 20, 5, 20, 4.0, 11.0, 0.3, 2.6},
+                                           EnvelopeCase{2, 20, 25, 20, 1.0, 3.0, 0.3, 0.2},
+                                           EnvelopeCase{2, 20, 20, 5, 1.0, 3.0, 0.25, 0.15},
+                                           EnvelopeCase{2, 20, 20, 25, 1.0, 3.0, 0.25, 0.25},
+                                           EnvelopeCase{3, 5, 20, 20, 1.2, 3.0, 0.65, 0.35},
+                                           EnvelopeCase{3, 20, 20, 20, 1.0, 3.0, 0.25, 0.15},
+                                           EnvelopeCase{3, 50, 20, 20, 1.0, 3.0, 0.25, 0.15},
+                                           EnvelopeCase{3, 20, 5, 20, 2.5, 8.5, 0.35, 1.3},
+                                           EnvelopeCase{3, 20, 25, 20, 1.0, 4.0, 0.35, 0.15},
+                                           EnvelopeCase{3, 20, 20, 5, 1.0, 3.0, 0.3, 0.15},
+                                           EnvelopeCase{3, 20, 20, 25, 1.0, 3.0, 0.25, 0.15}));
+
+struct IndexRange
+{
+    int algorithm;
+    int first, last;
+};
+
+void PrintTo(const IndexRange& c, std::ostream* os) { *os << name(c.algorithm) << " indexes " << c.first << ".." << c.last; }
+
+class EveryIndex : public ::testing::TestWithParam<IndexRange>
+{
+};
+
+TEST_P(EveryIndex, TheTankAlonesT30MatchesTheDisplay)
+{
+    const auto [algorithm, first, last] = GetParam();
+    for (int index = first; index <= last; ++index)
+    {
+        const double t = shown(algorithm, index);
+        if (sanitized && t > 3.0)
+            break;
+        ReverbParameters p(algorithm);
+        tankOnly(p);
+        p.set("rev_rtIdx", static_cast<float>(index));
+        const auto ir = measures::impulseResponse(compiled(p), static_cast<int>(rate * (0.6 * t + 0.3)));
+        const double t30 = measures::reverbTime(midOctaveOfBoth(ir));
+        EXPECT_NEAR(t30 / t, 1.0, 0.1) << name(algorithm) << " index " << index << ": shown " << t << " s, T30 " << t30 << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Display, EveryIndex,
+                         ::testing::Values(IndexRange{1, 3, 40}, IndexRange{1, 41, 100}, IndexRange{1, 101, 130}, IndexRange{1, 131, 160},
+                                           IndexRange{1, 161, 189}, IndexRange{2, 3, 60}, IndexRange{2, 61, 120}, IndexRange{2, 121, 189},
+                                           IndexRange{3, 3, 40}, IndexRange{3, 41, 100}, IndexRange{3, 101, 130}, IndexRange{3, 131, 160},
+                                           IndexRange{3, 161, 189}));
 
 class Tail : public ::testing::TestWithParam<int>
 {

@@ -3,7 +3,9 @@
 // sound, stay below 0 dBFS, stay finite, never trip the reverb's blow-up guard, and its tail must
 // die away: 20 dB within 10 s, or for a shown reverb time above 10 s (or a Delay 1 loop whose
 // feedback rings that long) at least half the fall that time names; a delay at 100 % feedback
-// only has to stay bounded. With --require-compile, its program must also compile on its own over
+// only has to stay bounded. Each line also reports how far the tail's strongest spectral line stands
+// further out of its third-octave band than in decaying pink noise (TailTones.h), and the summary
+// names the most tonal preset; that figure is measured, not judged. With --require-compile, its program must also compile on its own over
 // the unit ROM rather than fall back to a factory cell.
 //
 // usage: presetcheck [--require-compile] [--jobs N]
@@ -11,6 +13,7 @@
 #include "ChoiceLists.h"
 #include "FactoryDisplayNames.h"
 #include "PinkNoise.h"
+#include "TailTones.h"
 #include "PluginProcessor.h"
 #include "ProgramCompiler.h"
 #include "ProgramEncoder.h"
@@ -75,6 +78,8 @@ struct Result
     Window noise, lastNoise, tail;
     bool finite = true;
     int guardRestarts = 0;
+    std::vector<float> after[2]; // the output from the moment the noise stops
+    TailTone tone;
     int compile = q5::compileOk; // the program's own compile result
     int running = 0;             // the processor's compile code: own microprogram or a cell
     bool passesThrough = false;  // a fallback that runs the pass-through microprogram
@@ -186,6 +191,8 @@ void listen(QUORINZQVQ5Plugin& plugin, const std::vector<float> noise[2], Result
     const int total = latency + tailEnd;
     juce::AudioBuffer<float> buffer(2, blockSize);
     juce::MidiBuffer midi;
+    for (auto& channel : result.after)
+        channel.assign((size_t) (tailEnd - noiseSamples), 0.0f);
     for (int start = 0; start < total; start += blockSize)
     {
         const int count = std::min(blockSize, total - start);
@@ -212,6 +219,8 @@ void listen(QUORINZQVQ5Plugin& plugin, const std::vector<float> noise[2], Result
                     result.lastNoise.add(s);
                 if (t >= tailEnd - windowSamples && t < tailEnd)
                     result.tail.add(s);
+                if (t >= noiseSamples && t < tailEnd)
+                    result.after[c][(size_t) (t - noiseSamples)] = (float) s;
             }
     }
 }
@@ -253,6 +262,9 @@ Result checkPreset(int builtInIndex, const std::vector<float> noise[2], bool req
     result.preset = describe(plugin, builtInIndex);
     listen(plugin, noise, result);
     plugin.releaseResources();
+    result.tone = measureTailTone(result.after[0], result.after[1], sampleRate);
+    for (auto& channel : result.after)
+        channel = {};
 
     result.guardRestarts = plugin.engine.reverb.guardRestarts();
     const auto program = q5::ProgramEncoder::encode(plugin.parameterTable, plugin.baseProgram, plugin.syncWords[0], plugin.syncWords[1]);
@@ -273,10 +285,11 @@ std::string reportLine(const Result& r)
     const double fallDb = decibels(r.lastNoise.rms()) - decibels(r.tail.rms());
     const std::string fall = dbText(fallDb) + " dB, needs " +
                              (r.preset.rule == DecayRule::bounded ? std::string("none") : format("%4.1f", r.preset.neededFallDb));
-    return format("%-4s %s %-40.40s %-27s peak %s dBFS  noise %s dBFS  tail %s dBFS  fall %s  compile %d %-14s runs %s\n",
+    const std::string tone = r.tone.measured ? format("%+5.1f dB at %5.0f Hz", r.tone.excessDb, r.tone.frequency) : std::string("not measured   ");
+    return format("%-4s %s %-40.40s %-27s peak %s dBFS  noise %s dBFS  tail %s dBFS  fall %s  tone %s  compile %d %-14s runs %s\n",
                   r.failures.empty() ? "ok" : "FAIL", r.preset.code.c_str(), r.preset.name.c_str(), r.preset.type.c_str(),
                   dbText(decibels(r.peak)).c_str(), dbText(decibels(r.noise.rms())).c_str(), dbText(decibels(r.tail.rms())).c_str(),
-                  fall.c_str(), r.compile, compileText(r.compile), runningText(r).c_str());
+                  fall.c_str(), tone.c_str(), r.compile, compileText(r.compile), runningText(r).c_str());
 }
 
 bool parseArguments(int argc, char** argv, bool& requireCompile, int& jobs)
@@ -327,6 +340,7 @@ int main(int argc, char** argv)
         worker.join();
 
     int failing = 0, notCompiling = 0, passingThrough = 0;
+    const Result* mostTonal = nullptr;
     for (const auto& r : results)
     {
         std::fputs(reportLine(r).c_str(), stdout);
@@ -335,7 +349,13 @@ int main(int argc, char** argv)
         failing += r.failures.empty() ? 0 : 1;
         notCompiling += r.compile == q5::compileOk ? 0 : 1;
         passingThrough += r.passesThrough ? 1 : 0;
+        if (r.tone.measured && (mostTonal == nullptr || r.tone.excessDb > mostTonal->tone.excessDb))
+            mostTonal = &r;
     }
+    if (mostTonal != nullptr)
+        std::printf("most tonal tail: %s %s, a line at %.0f Hz %.1f dB over its band's median, %+.1f dB against decaying pink noise\n",
+                    mostTonal->preset.code.c_str(), mostTonal->preset.name.c_str(), mostTonal->tone.frequency, mostTonal->tone.lineDb,
+                    mostTonal->tone.excessDb);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("presetcheck: %d presets, %d failing; %d programs do not compile on their own%s, %d of them run the pass-through "
                 "microprogram instead; %.1f s\n",

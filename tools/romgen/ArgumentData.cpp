@@ -52,7 +52,8 @@ WordData crossfadeData(const std::vector<std::array<int, 2>>& pairs)
     return d;
 }
 
-WordData decayData(const std::vector<std::array<int, 6>>& entries, const std::vector<std::array<StepPair, 5>>& pairs)
+WordData decayData(const std::vector<std::array<int, 6>>& entries, const std::vector<std::array<StepPair, 5>>& pairs,
+                   const std::vector<int>& rowScaled)
 {
     // List 3 starts at an even address counted from the list's start, so the data sits on an even address.
     WordData d{Decay, {}, 2};
@@ -60,8 +61,19 @@ WordData decayData(const std::vector<std::array<int, 6>>& entries, const std::ve
     for (const auto& e : entries)
         for (int step : e)
             d.pattern.push_back(slotByte(step));
-    word(d.pattern, 0);       // list 2: one entry,
-    d.pattern.push_back(0xFF); // the slot that writes nothing
+    if (rowScaled.empty())
+    {
+        word(d.pattern, 0);        // list 2: one entry,
+        d.pattern.push_back(0xFF); // the slot that writes nothing
+    }
+    else
+    {
+        if (rowScaled.size() > 16)
+            throw std::runtime_error("list 2 holds at most 16 steps");
+        word(d.pattern, static_cast<unsigned>(rowScaled.size() - 1));
+        for (int step : rowScaled)
+            d.pattern.push_back(slotByte(step));
+    }
     if (d.pattern.size() % 2)
         d.pattern.push_back(-1);
     if (pairs.empty())

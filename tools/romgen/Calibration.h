@@ -11,7 +11,8 @@ namespace romgen
 // A Hall, Room or Plate program with every parameter at its default but the reverb time index.
 q5::HardwareProgram parameterDefaults(int type, int rtIndex);
 
-// Measures the short decay rows of Hall and Plate on the ROM built from the current factors and
-// returns the factors that make each row's T30 (500 Hz - 1 kHz) match the shown time, as C++.
+// Measures the short decay rows of Hall (with Room) and Plate on the ROM built from the current
+// factors and returns, as C++, the factors that bring each row's T30 (500 Hz - 1 kHz) of the tank
+// alone and of the default program closest to the shown time.
 std::string calibrateShortTimes(const BuiltRom& built, const Algorithms& algorithms);
 } // namespace romgen

@@ -1,19 +1,36 @@
 #include "Designs.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace romgen
 {
 const double hallShortTimeScale[calibratedRows] = {
-    1.140, 0.995, 0.961, 0.931, 0.933, 0.958, 0.988, 0.996, 0.987, 0.972,
-    0.971, 0.974, 0.976, 0.977, 0.975, 0.975, 0.975, 0.979, 0.982, 0.985,
-    0.984, 0.986, 0.989, 0.990, 0.989, 0.987, 0.987, 0.989, 0.986, 0.985,
-    0.985, 0.987, 0.989, 0.990, 0.990, 0.989, 0.989, 0.988, 0.988, 0.987,
+    1.051, 0.981, 0.959, 1.019, 1.074, 1.087, 1.057, 1.043, 1.019, 1.006,
+    1.004, 1.001, 0.998, 1.003, 1.010, 1.019, 1.022, 1.017, 1.012, 1.009,
+    1.004, 1.005, 1.005, 1.007, 1.011, 1.013, 1.017, 1.018, 1.014, 1.013,
+    1.012, 1.011, 1.013, 1.012, 1.014, 1.015, 1.018, 1.018, 1.019, 1.017,
 };
 const double plateShortTimeScale[calibratedRows] = {
-    1.067, 1.013, 0.922, 0.893, 0.930, 0.949, 0.931, 0.928, 0.943, 0.958,
-    0.959, 0.959, 0.958, 0.961, 0.959, 0.963, 0.968, 0.971, 0.974, 0.973,
-    0.971, 0.969, 0.970, 0.970, 0.971, 0.972, 0.973, 0.973, 0.972, 0.971,
-    0.971, 0.969, 0.971, 0.970, 0.972, 0.973, 0.972, 0.971, 0.971, 0.972,
+    0.887, 0.805, 0.832, 0.888, 0.915, 0.968, 0.994, 1.008, 1.002, 0.995,
+    0.995, 0.997, 1.000, 1.001, 1.003, 1.003, 0.998, 0.994, 0.994, 0.996,
+    0.996, 0.997, 0.997, 0.996, 0.996, 0.994, 0.994, 0.996, 0.997, 0.998,
+    0.998, 0.997, 0.996, 0.997, 0.997, 0.997, 0.998, 0.999, 0.998, 0.999,
 };
+
+double sizeColumnLength(int column)
+{
+    for (const RingDesign& d : {hallDesign(), roomDesign(), plateDesign()})
+    {
+        const int j = column - d.sizeColumn;
+        if (j < 0 || j >= 3 * tankSegments)
+            continue;
+        const int k = j / 3;
+        const int length = j % 3 == 0 ? d.delay[k] : j % 3 == 1 ? d.allpass1[k] : d.allpass2[k];
+        return length * d.sizeScale;
+    }
+    throw std::runtime_error("size column " + std::to_string(column) + " holds no ring length");
+}
 
 RingDesign hallDesign()
 {
@@ -24,20 +41,25 @@ RingDesign hallDesign()
     d.bassShelf = true;
     d.diffuser = {89, 131, 181, 239, 293, 347};
     d.diffuserGain = {0.70, 0.68, 0.64, 0.60, 0.58, 0.55};
-    d.delay = {4513, 5021, 4201, 4787};
-    d.allpass1 = {613, 787, 691, 853};
-    d.allpass2 = {1031, 919, 1109, 967};
+    d.delay = {3911, 4343, 3707, 4157};
+    d.allpass1 = {811, 947, 733, 883};
+    d.allpass2 = {1277, 1151, 1361, 1213};
     d.gain1 = {0.5, -0.5, 0.5, -0.5};
     d.gain2 = {0.4, 0.4, -0.4, -0.4};
-    d.inject = {0.0, 0.6, 0.0, -0.6};
+    d.inject = {0.38, -0.38, 0.535, -0.38};
     d.damped = {false, true, false, true};
-    d.outputs = {{1, 0, 124, 124, 0.5, 900}, {3, 0, 840, 840, -0.5, 950}, {2, 0, 480, 480, 0.5, 800}};
+    // The input enters every segment; one tap per segment and side, at different distances behind
+    // the segment heads, so that the packets the injections send round pass a tap every quarter
+    // segment or so; the right taps lie between the left ones.
+    d.outputs = {{0, 0, 516, 516, 0.49, 945, 19}, {3, 0, 1834, 1834, -0.335, 1248, 15}, {1, 0, 3340, 3340, 0.43, 783, 27, true},
+                 {2, 0, 4287, 4287, 0.43, 275, 13, true}};
     d.outputDiffuserLeft = {173, 353};
     d.outputDiffuserRight = d.outputDiffuserLeft; // equal, so that the spread alone sets the width
     d.outputDiffuserGain = {0.6, 0.55};
     d.sizeColumn = 0;
     d.spreadColumn = 0;
     d.decayColumn = 0;
+    d.delayFactor = 1.03;
     d.shortTimeScale = hallShortTimeScale;
     return d;
 }
@@ -47,7 +69,12 @@ RingDesign roomDesign()
     RingDesign d = hallDesign();
     d.name = "Room";
     d.sizeScale = 0.4;
-    d.outputs = {{1, 0, 124, 124, 0.5, 350}, {3, 0, 840, 840, -0.5, 350}, {2, 0, 480, 480, 0.5, 300}};
+    // Its own lengths (the same ring, 0.4 x Hall's), chosen with its taps for a tail free of colour.
+    d.delay = {4052, 4324, 3681, 4257};
+    d.allpass1 = {716, 717, 509, 746};
+    d.allpass2 = {1709, 1305, 1440, 1038};
+    d.outputs = {{0, 0, 465, 465, 0.102, 300, 31}, {3, 0, 578, 578, -0.633, 604, 7}, {1, 0, 1835, 1835, 0.43, 413, 1, true},
+                 {2, 0, 1011, 1011, 0.43, 20, 25, true}};
     d.sizeColumn = 12;
     d.spreadColumn = 4;
     return d;
@@ -66,15 +93,17 @@ RingDesign plateDesign()
     d.allpass2 = {853, 761, 919, 809};
     d.gain1 = {0.5, -0.5, 0.5, -0.5};
     d.gain2 = {0.4, 0.4, -0.4, -0.4};
-    d.inject = {0.0, 0.6, 0.0, -0.6};
+    d.inject = {0.498, -0.398, 0.44, -0.346};
     d.damped = {false, true, false, true};
-    d.outputs = {{1, 0, 97, 97, 0.5, 700}, {3, 0, 613, 613, -0.5, 650}, {2, 0, 353, 353, 0.5, 600}};
+    d.outputs = {{0, 0, 325, 325, 0.512, 471, 19}, {3, 0, 1550, 1550, -0.455, 831, 12}, {1, 0, 2815, 2815, 0.43, 859, 2, true},
+                 {2, 0, 3234, 3234, 0.43, 20, 22, true}};
     d.outputDiffuserLeft = {211, 449};
     d.outputDiffuserRight = d.outputDiffuserLeft;
     d.outputDiffuserGain = {0.6, 0.55};
     d.sizeColumn = 24;
     d.spreadColumn = 8;
     d.decayColumn = 1;
+    d.delayFactor = 1.02;
     d.shortTimeScale = plateShortTimeScale;
     return d;
 }

@@ -52,7 +52,7 @@ DecayColumn ringDecayColumn(const RingDesign& d)
     double ring = 0.0;
     for (int k = 0; k < tankSegments; ++k)
         ring += d.delay[k] + d.allpass1[k] + d.allpass2[k];
-    ring *= d.sizeScale;
+    ring *= d.sizeScale * d.delayFactor;
     const double loss = rotateHighMidLoss();
     int damped = 0;
     for (bool x : d.damped)
@@ -216,8 +216,15 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
     const auto outLine = [&](const OutputTap& o) -> const Line& {
         return o.line == 0 ? dl[o.segment] : (o.line == 1 ? ap1[o.segment] : ap2[o.segment]);
     };
-    img.read(outLine(outs[0]).at(static_cast<std::uint32_t>(outs[0].left)), Mem, outs[0].gain, PlusAcc, 0,
-             "out L: tank tap; y 0");
+    for (const OutputTap& o : outs)
+    {
+        program.outputHeads.push_back(outLine(o).head);
+        program.outputLengths.push_back(static_cast<int>(outLine(o).length));
+    }
+    program.leftTapSteps.push_back(img.read(outLine(outs[0]).at(static_cast<std::uint32_t>(outs[0].left)), Mem, outs[0].gain, PlusAcc,
+                                            0, "out L: tank tap; y 0"));
+    if (outs[0].late)
+        program.lateTapSteps.push_back(program.leftTapSteps[0]);
     img.write(dl[0].head, Mem, 0.0, Product, WriteAcc, "delay 0: write y 0");
     if (outs.size() < 2 || (outs[0].segment == 0 && outs[0].line == 0 && outs[0].left == 0))
         throw std::runtime_error("a tap of delay 0 must lie behind its head");
@@ -233,13 +240,14 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
             const bool restart = channel == 1 && i == 1;
             const int step = img.read(outLine(o).at(static_cast<std::uint32_t>(delay)), Mem, o.gain, restart ? Product : PlusAcc,
                                       restart ? ToOutL : 0, std::string(side) + "tank tap");
+            if (o.late)
+                program.lateTapSteps.push_back(step);
             if (o.right + o.spread > static_cast<int>(outLine(o).length) || o.left > static_cast<int>(outLine(o).length))
                 throw std::runtime_error("an output tap lies beyond its line");
+            if (channel == 0)
+                program.leftTapSteps.push_back(step);
             if (channel == 1 && o.spread > 0)
-            {
                 program.spreadSteps.push_back(step);
-                program.spreadBases.push_back(outLine(o).at(static_cast<std::uint32_t>(o.right)));
-            }
         }
         std::size_t firstEarly = 0;
         const auto& lengths = channel == 0 ? d.outputDiffuserLeft : d.outputDiffuserRight;
@@ -302,12 +310,16 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
         gainPoints.push_back(e);
     }
     program.gainPoints = gainPoints;
-    program.words[words.decay] = decayData(gainPoints);
+    program.words[words.decay] = decayData(gainPoints, {}, program.lateTapSteps);
+    for (int step : program.lateTapSteps)
+        img.drive(step, Field::Coefficient, words.decay);
     plan.decay[d.decayColumn] = ringDecayColumn(d);
     program.words[words.dimension] = ringDimensionData(program, d, plan);
     for (int k = 0; k < tankSegments * 3; ++k)
         img.drive(program.sizeSteps[k], Field::Address, words.dimension);
     for (int step : program.spreadSteps)
+        img.drive(step, Field::Address, words.dimension);
+    for (int step : program.leftTapSteps)
         img.drive(step, Field::Address, words.dimension);
     return program;
 }
@@ -328,16 +340,32 @@ WordData ringDimensionData(const RingProgram& program, const RingDesign& d, Tabl
             size[column] = {program.sizeSteps[3 * k + j], program.sizeHeads[3 * k + j]};
         }
     }
+    if (d.outputs.size() != program.outputHeads.size())
+        throw std::runtime_error(d.name + " has another number of output taps than its image");
     int spreadTap = 0;
-    for (const OutputTap& o : d.outputs)
+    for (std::size_t i = 0; i < d.outputs.size(); ++i)
     {
+        const OutputTap& o = d.outputs[i];
+        const auto at = [&](int delay) { return (program.outputHeads[i] - static_cast<std::uint32_t>(delay)) & 0x1FFFF; };
+        const int column = o.leftColumn;
+        if (column < 0 || column >= static_cast<int>(size.size()) || size[static_cast<std::size_t>(column)].step >= 0)
+            throw std::runtime_error(d.name + ": size column " + std::to_string(column) + " cannot drive a tap");
+        const double columnLength = sizeColumnLength(column);
+        const int length20 = static_cast<int>(std::lround(columnLength));
+        for (int s : {5, 25})
+        {
+            const long at = std::lround(columnLength * s / 20.0) + o.left - length20;
+            if (at < 1 || at > program.outputLengths[i] || o.right + o.spread > program.outputLengths[i])
+                throw std::runtime_error(d.name + ": output tap " + std::to_string(i) + " leaves its line at size " + std::to_string(s));
+        }
+        size[static_cast<std::size_t>(column)] = {program.leftTapSteps[i], at(o.left - length20)};
         if (o.spread == 0)
             continue;
-        const int column = d.spreadColumn + spreadTap;
-        if (column >= spreadColumns || plan.spreadOffset[column] != 0.0)
-            throw std::runtime_error("spread column " + std::to_string(column) + " is taken");
-        plan.spreadOffset[column] = o.spread;
-        spread[column] = {program.spreadSteps[static_cast<std::size_t>(spreadTap)], program.spreadBases[static_cast<std::size_t>(spreadTap)]};
+        const int spreadColumn = d.spreadColumn + spreadTap;
+        if (spreadColumn >= spreadColumns || plan.spreadOffset[spreadColumn] != 0.0)
+            throw std::runtime_error("spread column " + std::to_string(spreadColumn) + " is taken");
+        plan.spreadOffset[spreadColumn] = o.spread;
+        spread[spreadColumn] = {program.spreadSteps[static_cast<std::size_t>(spreadTap)], at(o.right)};
         ++spreadTap;
     }
     return dimensionData(spread, size);
@@ -357,6 +385,6 @@ WordData ringDecayWithDiffusion(const RingProgram& program)
         {in[2], out[1], none, out[2], none},
         {none, out[3], none, none, none},
     };
-    return decayData(program.gainPoints, pairs);
+    return decayData(program.gainPoints, pairs, program.lateTapSteps);
 }
 } // namespace romgen

@@ -22,8 +22,10 @@ enum class TapRole
 
 inline constexpr int tankSegments = 4;
 
-// An output tap on one of a segment's lines, in samples after its head. The right tap moves away
-// from its place by up to `spread` samples as the spread byte rises from 5 to 25 (0: it stays).
+// An output tap on one of a segment's lines, in samples after its head. The left tap follows the
+// size byte through a size column (the distance the column gives, plus a constant that puts it at
+// `left` at size 20), so that the taps keep their places in a ring of any size. The right tap moves
+// away from its place by up to `spread` samples as the spread byte rises from 5 to 25 (0: it stays).
 struct OutputTap
 {
     int segment = 0;
@@ -32,6 +34,11 @@ struct OutputTap
     int right = 0;
     double gain = 0.0;
     int spread = 0;
+    int leftColumn = 0; // a size column that no line of this type uses
+    // Late taps lie far behind the gain point before them: the decay word sets their level to what
+    // the decay of the shown time leaves after the ring's late-tap delay (row byte 6), so that short
+    // times fall from the start instead of holding the first pass's level over a whole segment.
+    bool late = false;
 };
 
 // The numbers of one ring reverb: input lines with a presence low-pass, the pre-delay taps summed
@@ -63,6 +70,7 @@ struct RingDesign
     int spreadColumn = 0; // first of the spread columns, one per spread-driven tap
     int decayColumn = 0;  // which pair of decay row bytes
     double sizeScale = 1.0; // lengths of this type relative to the numbers above
+    double delayFactor = 1.0; // the ring's measured time per gain point over its lengths' mean (the allpasses' dispersion)
     const double* shortTimeScale = nullptr; // measured factors of its short decay rows
 };
 
@@ -89,7 +97,10 @@ struct RingProgram
     std::array<std::uint32_t, tankSegments * 3> sizeHeads{};
     std::array<int, tankSegments> coarseSteps{}, fineSteps{}; // the decay multipliers
     std::vector<int> spreadSteps;
-    std::vector<std::uint32_t> spreadBases;
+    std::vector<int> leftTapSteps;
+    std::vector<int> lateTapSteps; // both sides
+    std::vector<std::uint32_t> outputHeads; // the head of each output tap's line
+    std::vector<int> outputLengths;         // and the longest delay it holds
     std::vector<std::array<int, 6>> gainPoints; // the decay word's list 1
     // The (+g, -g) steps of each diffuser allpass: the input diffuser's, then the outputs', left first.
     std::vector<StepPair> inputDiffusion, outputDiffusion;
@@ -106,6 +117,9 @@ WordData ringDimensionData(const RingProgram& program, const RingDesign& design,
 
 // The mid-band (707 Hz) gain of the "rotate high" one-pole at the word the single types default to.
 double rotateHighMidLoss();
+
+// The length at size 20 of a size column of Hall, Room or Plate.
+double sizeColumnLength(int column);
 
 // Effective distance between gain points and the mid-band loss per pass of the high-frequency
 // one-pole at the default "rotate high" word.

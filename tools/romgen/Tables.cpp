@@ -79,7 +79,9 @@ void writeDecayRows(RomLayout& rom, const TablePlan& plan)
             rom.put8(row + 2 * c, bytes[0]);
             rom.put8(row + 2 * c + 1, bytes[1]);
         }
-        rom.put8(row + 6, 0); // the list-2 value: no type of this ROM uses it
+        // The late output taps' level: the nominal level after the decay of lateTapDelay samples.
+        const double late = lateTapLevel * std::pow(10.0, -3.0 * lateTapDelay / (unitRate * shownSeconds(r)));
+        rom.put8(row + 6, static_cast<unsigned>(std::lround(late * 64.0)));
         rom.put8(row + 7, static_cast<unsigned>(dampingIndexOf(r)));
     }
 }
@@ -93,8 +95,7 @@ double diffusionGain(int r, int j)
     // The first rows, which the shortest decay rows name, diffuse less, so that the diffusers' own
     // ring-out stays below the shortest times the display shows.
     constexpr double nominal[2] = {0.67, 0.58};
-    constexpr double light[3] = {0.3, 0.5, 0.75};
-    return nominal[j] * (r <= 3 ? light[r - 1] : 1.0);
+    return nominal[j] * (r <= 2 ? 0.5 : 1.0);
 }
 
 void writeDampingRows(RomLayout& rom)

@@ -34,6 +34,11 @@ struct DecayColumn
     int shortRows = 0;
 };
 
+// The late output taps of the ring reverbs (byte 6 of a decay row, in 1/64): their level at an
+// endless time and the delay behind the gain point before them whose decay the row takes off it.
+inline constexpr double lateTapLevel = 28.0 / 64.0;
+inline constexpr double lateTapDelay = 4500.0;
+
 // The numbers every shared table is derived from. Columns are shared by all types: a size column
 // scales one delay length (length at size 20, row = length x size / 20), a spread column one
 // offset (offset at spread 25, row = offset x (spread - 5) / 20).
