@@ -49,8 +49,6 @@ struct TablePlan
     std::array<DecayColumn, decayColumns> decay{};
 };
 
-// The reverb time in seconds that the display shows for an index (coarse scale; Room shows 0.4 x).
-double shownSeconds(int index);
 
 // The decay multiplier of a column for a row, and the two bytes that give it as coarse + fine / 64.
 double decayMultiplier(const DecayColumn& column, int row);
