@@ -30,31 +30,23 @@ EffectBlockParameters resolveEffectBlockParameters(const std::function<const std
 
     resolve(p.algo, "algo"); // not a row: its default, "Off", is choice 0
 
+    const char* const channelDigit[2] = {"1", "2"};
     resolve(p.phsRate, "phsRate");
     resolve(p.phsDepth, "phsDepth");
     resolve(p.phsDepthMax, "phsDepthMax");
-    resolveLevel(p.phsReso[0], "phsReso1", "phsResoPh1");
-    resolveLevel(p.phsReso[1], "phsReso2", "phsResoPh2");
-    resolveLevel(p.phsDir[0], "phsDir1", "phsDirPh1");
-    resolveLevel(p.phsDir[1], "phsDir2", "phsDirPh2");
-    resolveLevel(p.phsEff[0], "phsEff1", "phsEffPh1");
-    resolveLevel(p.phsEff[1], "phsEff2", "phsEffPh2");
-
     resolve(p.flgRate, "flgRate");
     resolve(p.flgDepth, "flgDepth");
     resolve(p.flgDepthMax, "flgDepthMax");
     resolveLevel(p.flgFb, "flgFb", "flgFbPh");
-    resolveLevel(p.flgIn[0], "flgIn1", "flgInPh1");
-    resolveLevel(p.flgIn[1], "flgIn2", "flgInPh2");
-    resolveLevel(p.flgDir[0], "flgDir1", "flgDirPh1");
-    resolveLevel(p.flgDir[1], "flgDir2", "flgDirPh2");
-    resolveLevel(p.flgEff[0], "flgEff1", "flgEffPh1");
-    resolveLevel(p.flgEff[1], "flgEff2", "flgEffPh2");
-
-    const char* const channelDigit[2] = {"1", "2"};
     for (int c = 0; c < 2; ++c)
     {
         const std::string n = channelDigit[c];
+        resolveLevel(p.phsReso[c], "phsReso" + n, "phsResoPh" + n);
+        resolveLevel(p.phsDir[c], "phsDir" + n, "phsDirPh" + n);
+        resolveLevel(p.phsEff[c], "phsEff" + n, "phsEffPh" + n);
+        resolveLevel(p.flgIn[c], "flgIn" + n, "flgInPh" + n);
+        resolveLevel(p.flgDir[c], "flgDir" + n, "flgDirPh" + n);
+        resolveLevel(p.flgEff[c], "flgEff" + n, "flgEffPh" + n);
         resolve(p.seqBassB[c], "seqBassB" + n);
         resolve(p.seqBassG[c], "seqBassG" + n);
         resolve(p.seqTrebB[c], "seqTrebB" + n);
@@ -62,11 +54,6 @@ EffectBlockParameters resolveEffectBlockParameters(const std::function<const std
         resolve(p.seqPeqB[c], "seqPeqB" + n);
         resolve(p.seqPeqG[c], "seqPeqG" + n);
         resolve(p.seqPeqQ[c], "seqPeqQ" + n);
-    }
-
-    for (int c = 0; c < 2; ++c)
-    {
-        const std::string n = channelDigit[c];
         resolve(p.excLvl[c], "excLvl" + n);
         resolve(p.excBassB[c], "excBassB" + n);
         resolve(p.excBassG[c], "excBassG" + n);
