@@ -47,23 +47,33 @@ void AnalogStage::reset() noexcept
     noise = noiseSeed;
 }
 
-float AnalogStage::softClipInput(float x) noexcept
+namespace
 {
-    const float magnitude = std::fabs(x);
-    if (magnitude <= 0.85f)
-        return x - ((x * 0.004f) * x) * x;
-    const float y = 0.27445644f * std::tanh((magnitude - 0.85f) * 0.99133f / 0.27445644f) + 0.84754354f;
-    return x < 0.0f ? -y : y;
-}
+// Cubic below the knee; above it a tanh that meets the cubic's value and slope there and
+// approaches knee value + limit.
+struct SoftClipCurve
+{
+    float knee;
+    float kneeValue;
+    float kneeSlope;
+    float limit;
+};
 
-float AnalogStage::softClipOutput(float x) noexcept
+constexpr SoftClipCurve inputCurve{ 0.85f, 0.84754354f, 0.99133f, 0.27445644f };
+constexpr SoftClipCurve outputCurve{ 1.1f, 1.094676f, 0.98548f, 0.31832397f };
+
+float softClip(float x, const SoftClipCurve& curve) noexcept
 {
     const float magnitude = std::fabs(x);
-    if (magnitude <= 1.1f)
+    if (magnitude <= curve.knee)
         return x - ((x * 0.004f) * x) * x;
-    const float y = 0.31832397f * std::tanh((magnitude - 1.1f) * 0.98548f / 0.31832397f) + 1.094676f;
+    const float y = curve.limit * std::tanh((magnitude - curve.knee) * curve.kneeSlope / curve.limit) + curve.kneeValue;
     return x < 0.0f ? -y : y;
 }
+} // namespace
+
+float AnalogStage::softClipInput(float x) noexcept { return softClip(x, inputCurve); }
+float AnalogStage::softClipOutput(float x) noexcept { return softClip(x, outputCurve); }
 
 void AnalogStage::processInput(float* const* channels, int numChannels, int numSamples) noexcept
 {

@@ -33,7 +33,7 @@ void AutoPanner::setTrigger(int mode, float threshold) noexcept
 
 void AutoPanner::prepare(double fs) noexcept
 {
-    sampleRate = fs > 0.0 ? fs : 40000.0;
+    sampleRate = fs > 0.0 ? fs : unitSampleRate;
     reset();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EngineConstants.h"
+
 namespace q5
 {
 // Cross-fades each channel into the other, driven by a triangle LFO shaped by one of four curves
@@ -29,7 +31,7 @@ public:
     bool isRunning() const noexcept { return running; }
 
 private:
-    double sampleRate = 40000.0;
+    double sampleRate = unitSampleRate;
     int triggerMode = 0;
     float triggerThreshold = 1.0f;
     double startPhase = -1.0;

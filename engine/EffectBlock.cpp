@@ -1,12 +1,14 @@
 #include "EffectBlock.h"
 
+#include "EngineConstants.h"
+
 #include <cmath>
 
 namespace q5
 {
 void EffectBlock::prepare(double sampleRate) noexcept
 {
-    const double fs = sampleRate > 0.0 ? sampleRate : 40000.0;
+    const double fs = sampleRate > 0.0 ? sampleRate : unitSampleRate;
     phaseShifter.setSampleRate(fs);
     flanger.setSampleRate(fs);
     stereoEq.setDefaults();

@@ -1,6 +1,7 @@
 #include "EffectBlockSettings.h"
 
 #include "EffectBlock.h"
+#include "EffectParameterTable.h"
 #include "ParameterTable.h"
 
 #include <algorithm>
@@ -10,106 +11,88 @@
 
 namespace q5
 {
-float EffectParameter::read() const noexcept
-{
-    return readFinite(value, defaultValue);
-}
-
 EffectBlockParameters resolveEffectBlockParameters(const std::function<const std::atomic<float>*(std::string_view id)>& lookup,
                                                    std::string_view prefix, bool isPost)
 {
     EffectBlockParameters p;
     p.isPost = isPost;
-    const auto resolve = [&](EffectParameter& parameter, std::string_view id, float defaultValue) {
+    const std::vector<EffectParameterRow> rows = effectParameterRows(isPost);
+    const auto resolve = [&](ResolvedParameter& parameter, std::string_view id) {
         std::string fullId(prefix);
         fullId += '_';
         fullId += id;
-        parameter = {lookup ? lookup(fullId) : nullptr, defaultValue};
+        parameter = {lookup ? lookup(fullId) : nullptr, rowDefault(rows, id)};
     };
-    const auto resolveLevel = [&](LevelParameter& parameter, std::string_view levelId, std::string_view phaseId,
-                                  float defaultValue) {
-        resolve(parameter.level, levelId, defaultValue);
-        resolve(parameter.phase, phaseId, 0.0f);
+    const auto resolveLevel = [&](LevelParameter& parameter, std::string_view levelId, std::string_view phaseId) {
+        resolve(parameter.level, levelId);
+        resolve(parameter.phase, phaseId);
     };
 
-    resolve(p.algo, "algo", 0.0f);
-
-    resolve(p.phsRate, "phsRate", 0.5f);
-    resolve(p.phsDepth, "phsDepth", 0.0f);
-    resolve(p.phsDepthMax, "phsDepthMax", 70.0f);
-    resolveLevel(p.phsReso[0], "phsReso1", "phsResoPh1", 30.0f);
-    resolveLevel(p.phsReso[1], "phsReso2", "phsResoPh2", 30.0f);
-    resolveLevel(p.phsDir[0], "phsDir1", "phsDirPh1", 100.0f);
-    resolveLevel(p.phsDir[1], "phsDir2", "phsDirPh2", 100.0f);
-    resolveLevel(p.phsEff[0], "phsEff1", "phsEffPh1", 70.0f);
-    resolveLevel(p.phsEff[1], "phsEff2", "phsEffPh2", 70.0f);
-
-    resolve(p.flgRate, "flgRate", 0.3f);
-    resolve(p.flgDepth, "flgDepth", 0.0f);
-    resolve(p.flgDepthMax, "flgDepthMax", 100.0f);
-    resolveLevel(p.flgFb, "flgFb", "flgFbPh", 40.0f);
-    resolveLevel(p.flgIn[0], "flgIn1", "flgInPh1", 100.0f);
-    resolveLevel(p.flgIn[1], "flgIn2", "flgInPh2", 100.0f);
-    resolveLevel(p.flgDir[0], "flgDir1", "flgDirPh1", 100.0f);
-    resolveLevel(p.flgDir[1], "flgDir2", "flgDirPh2", 100.0f);
-    resolveLevel(p.flgEff[0], "flgEff1", "flgEffPh1", 70.0f);
-    resolveLevel(p.flgEff[1], "flgEff2", "flgEffPh2", 70.0f);
+    resolve(p.algo, "algo"); // not a row: its default, "Off", is choice 0
 
     const char* const channelDigit[2] = {"1", "2"};
+    resolve(p.phsRate, "phsRate");
+    resolve(p.phsDepth, "phsDepth");
+    resolve(p.phsDepthMax, "phsDepthMax");
+    resolve(p.flgRate, "flgRate");
+    resolve(p.flgDepth, "flgDepth");
+    resolve(p.flgDepthMax, "flgDepthMax");
+    resolveLevel(p.flgFb, "flgFb", "flgFbPh");
     for (int c = 0; c < 2; ++c)
     {
         const std::string n = channelDigit[c];
-        resolve(p.seqBassB[c], "seqBassB" + n, 34.0f);
-        resolve(p.seqBassG[c], "seqBassG" + n, 0.0f);
-        resolve(p.seqTrebB[c], "seqTrebB" + n, 54.0f);
-        resolve(p.seqTrebG[c], "seqTrebG" + n, 0.0f);
-        resolve(p.seqPeqB[c], "seqPeqB" + n, 40.0f);
-        resolve(p.seqPeqG[c], "seqPeqG" + n, 0.0f);
-        resolve(p.seqPeqQ[c], "seqPeqQ" + n, 2.0f);
+        resolveLevel(p.phsReso[c], "phsReso" + n, "phsResoPh" + n);
+        resolveLevel(p.phsDir[c], "phsDir" + n, "phsDirPh" + n);
+        resolveLevel(p.phsEff[c], "phsEff" + n, "phsEffPh" + n);
+        resolveLevel(p.flgIn[c], "flgIn" + n, "flgInPh" + n);
+        resolveLevel(p.flgDir[c], "flgDir" + n, "flgDirPh" + n);
+        resolveLevel(p.flgEff[c], "flgEff" + n, "flgEffPh" + n);
+        resolve(p.seqBassB[c], "seqBassB" + n);
+        resolve(p.seqBassG[c], "seqBassG" + n);
+        resolve(p.seqTrebB[c], "seqTrebB" + n);
+        resolve(p.seqTrebG[c], "seqTrebG" + n);
+        resolve(p.seqPeqB[c], "seqPeqB" + n);
+        resolve(p.seqPeqG[c], "seqPeqG" + n);
+        resolve(p.seqPeqQ[c], "seqPeqQ" + n);
+        resolve(p.excLvl[c], "excLvl" + n);
+        resolve(p.excBassB[c], "excBassB" + n);
+        resolve(p.excBassG[c], "excBassG" + n);
+        resolve(p.excTrebB[c], "excTrebB" + n);
+        resolve(p.excTrebG[c], "excTrebG" + n);
     }
-
-    for (int c = 0; c < 2; ++c)
-    {
-        const std::string n = channelDigit[c];
-        resolve(p.excLvl[c], "excLvl" + n, 0.0f);
-        resolve(p.excBassB[c], "excBassB" + n, 34.0f);
-        resolve(p.excBassG[c], "excBassG" + n, 0.0f);
-        resolve(p.excTrebB[c], "excTrebB" + n, 54.0f);
-        resolve(p.excTrebG[c], "excTrebG" + n, 0.0f);
-    }
-    resolve(p.excP1B, "excP1B", 40.0f);
-    resolve(p.excP1G, "excP1G", 0.0f);
-    resolve(p.excP1Q, "excP1Q", 2.0f);
-    resolve(p.excP2B, "excP2B", 40.0f);
-    resolve(p.excP2G, "excP2G", 0.0f);
-    resolve(p.excP2Q, "excP2Q", 2.0f);
+    resolve(p.excP1B, "excP1B");
+    resolve(p.excP1G, "excP1G");
+    resolve(p.excP1Q, "excP1Q");
+    resolve(p.excP2B, "excP2B");
+    resolve(p.excP2G, "excP2G");
+    resolve(p.excP2Q, "excP2Q");
     if (isPost)
     {
-        resolveLevel(p.excIn[0], "excIn1", "excInPh1", 100.0f);
-        resolveLevel(p.excIn[1], "excIn2", "excInPh2", 100.0f);
+        resolveLevel(p.excIn[0], "excIn1", "excInPh1");
+        resolveLevel(p.excIn[1], "excIn2", "excInPh2");
     }
 
-    resolve(p.gteThresh, "gteThresh", 5.0f);
-    resolve(p.gteFloor, "gteFloor", 0.0f);
-    resolve(p.gteAttack, "gteAttack", 1.0f);
-    resolve(p.gteRelease, "gteRelease", 80.0f);
-    resolve(p.gteTrig, "gteTrig", 2.0f);
-    resolve(p.gteHyst, "gteHyst", 0.0f);
-    resolve(p.gtePd[0], "gtePd1", 0.0f);
-    resolve(p.gtePd[1], "gtePd2", 0.0f);
+    resolve(p.gteThresh, "gteThresh");
+    resolve(p.gteFloor, "gteFloor");
+    resolve(p.gteAttack, "gteAttack");
+    resolve(p.gteRelease, "gteRelease");
+    resolve(p.gteTrig, "gteTrig");
+    resolve(p.gteHyst, "gteHyst");
+    resolve(p.gtePd[0], "gtePd1");
+    resolve(p.gtePd[1], "gtePd2");
 
     if (isPost)
     {
-        resolve(p.apnRate, "apnRate", 0.5f);
-        resolve(p.apnWave, "apnWave", 0.0f);
-        resolve(p.apnMin, "apnMin", 0.0f);
-        resolve(p.apnMax, "apnMax", 100.0f);
-        resolve(p.apnPh[0], "apnPh1", 0.0f);
-        resolve(p.apnPh[1], "apnPh2", 0.0f);
-        resolve(p.apnTrig, "apnTrig", 0.0f);
-        resolve(p.apnTrThr, "apnTrThr", 100.0f);
-        resolve(p.apnStep, "apnStep", 360.0f);
-        resolve(p.apnStart, "apnStart", 0.0f);
+        resolve(p.apnRate, "apnRate");
+        resolve(p.apnWave, "apnWave");
+        resolve(p.apnMin, "apnMin");
+        resolve(p.apnMax, "apnMax");
+        resolve(p.apnPh[0], "apnPh1");
+        resolve(p.apnPh[1], "apnPh2");
+        resolve(p.apnTrig, "apnTrig");
+        resolve(p.apnTrThr, "apnTrThr");
+        resolve(p.apnStep, "apnStep");
+        resolve(p.apnStart, "apnStart");
     }
     return p;
 }
@@ -132,17 +115,17 @@ int roundLimited(float v, int lo, int hi) noexcept
 // Index values far beyond every table: the coefficient functions limit them again.
 constexpr int indexLimit = 1 << 20;
 
-int frequencyIndex(const EffectParameter& p) noexcept
+int frequencyIndex(const ResolvedParameter& p) noexcept
 {
     return roundLimited(p.read(), -indexLimit, indexLimit);
 }
 
-int gainIndex(const EffectParameter& dB) noexcept
+int gainIndex(const ResolvedParameter& dB) noexcept
 {
     return roundLimited(dB.read() * 10.0f, -indexLimit, indexLimit) + 120;
 }
 
-float sign(const EffectParameter& phase) noexcept
+float sign(const ResolvedParameter& phase) noexcept
 {
     return phase.read() >= 0.5f ? -1.0f : 1.0f;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ParameterTable.h"
+
 #include <atomic>
 #include <functional>
 #include <string_view>
@@ -8,21 +10,11 @@ namespace q5
 {
 class EffectBlock;
 
-// One parameter's raw plain value, resolved once from the processor's parameter tree. A missing
-// pointer or a value that is not a finite number reads as the parameter's default.
-struct EffectParameter
-{
-    const std::atomic<float>* value = nullptr;
-    float defaultValue = 0.0f;
-
-    float read() const noexcept;
-};
-
 // A level and its phase switch: read as level x 0.01, negated when the switch is at 0.5 or more.
 struct LevelParameter
 {
-    EffectParameter level;
-    EffectParameter phase;
+    ResolvedParameter level;
+    ResolvedParameter phase;
 };
 
 // Every parameter of one effect block. Index [0] is channel 1, [1] channel 2. The exciter's mono
@@ -30,23 +22,23 @@ struct LevelParameter
 struct EffectBlockParameters
 {
     bool isPost = false;
-    EffectParameter algo;
+    ResolvedParameter algo;
 
-    EffectParameter phsRate, phsDepth, phsDepthMax;
+    ResolvedParameter phsRate, phsDepth, phsDepthMax;
     LevelParameter phsReso[2], phsDir[2], phsEff[2];
 
-    EffectParameter flgRate, flgDepth, flgDepthMax;
+    ResolvedParameter flgRate, flgDepth, flgDepthMax;
     LevelParameter flgFb, flgIn[2], flgDir[2], flgEff[2];
 
-    EffectParameter seqBassB[2], seqBassG[2], seqTrebB[2], seqTrebG[2], seqPeqB[2], seqPeqG[2], seqPeqQ[2];
+    ResolvedParameter seqBassB[2], seqBassG[2], seqTrebB[2], seqTrebG[2], seqPeqB[2], seqPeqG[2], seqPeqQ[2];
 
-    EffectParameter excLvl[2], excBassB[2], excBassG[2], excTrebB[2], excTrebG[2];
-    EffectParameter excP1B, excP1G, excP1Q, excP2B, excP2G, excP2Q;
+    ResolvedParameter excLvl[2], excBassB[2], excBassG[2], excTrebB[2], excTrebG[2];
+    ResolvedParameter excP1B, excP1G, excP1Q, excP2B, excP2G, excP2Q;
     LevelParameter excIn[2];
 
-    EffectParameter gteThresh, gteFloor, gteAttack, gteRelease, gteTrig, gteHyst, gtePd[2];
+    ResolvedParameter gteThresh, gteFloor, gteAttack, gteRelease, gteTrig, gteHyst, gtePd[2];
 
-    EffectParameter apnRate, apnWave, apnMin, apnMax, apnPh[2], apnTrig, apnTrThr, apnStep, apnStart;
+    ResolvedParameter apnRate, apnWave, apnMin, apnMax, apnPh[2], apnTrig, apnTrThr, apnStep, apnStart;
 };
 
 // Message thread: looks up every id of the block, prefix + "_" + descriptor id ("pre_phsRate",

@@ -1,5 +1,7 @@
 #include "EqTables.h"
 
+#include "EngineConstants.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -33,7 +35,7 @@ const std::array<std::int32_t, 50> eqCosineTable = [] {
     {
         const double f = 1000.0 * std::pow(2.0, (k + eqCosineFirstIndex - 40) / 6.0);
         table[static_cast<std::size_t>(k)] =
-            static_cast<std::int32_t>(std::trunc(2147483648.0 * std::cos(2.0 * std::numbers::pi * f / 40000.0)));
+            static_cast<std::int32_t>(std::trunc(2147483648.0 * std::cos(2.0 * std::numbers::pi * f / unitSampleRate)));
     }
     // The unit's word at 63 is one step above the rule's.
     table[63 - eqCosineFirstIndex] = -1330653978;

@@ -52,29 +52,11 @@ void Exciter::setLevel(int channel, float value) noexcept
     s.k = static_cast<float>(steps * 29 + 112) * (1.0f / 2048.0f);
 }
 
-void Exciter::setLowShelf(int ch, int frequencyIndex, int gainIndex) noexcept
-{
-    hardwareShelvingCoefficients(lowShelf[ch & 1], frequencyIndex, gainIndex, false);
-}
-
-void Exciter::setHighShelf(int ch, int frequencyIndex, int gainIndex) noexcept
-{
-    hardwareShelvingCoefficients(highShelf[ch & 1], frequencyIndex, gainIndex, true);
-}
-
-void Exciter::setPeak(int band, int frequencyIndex, int gainIndex, int qIndex) noexcept
-{
-    hardwarePeakingCoefficients(peak[band & 1], frequencyIndex, gainIndex, qIndex);
-}
-
 void Exciter::reset() noexcept
 {
+    clearStates();
     for (int c = 0; c < 2; ++c)
     {
-        lowShelf[c].state = 0.0;
-        highShelf[c].state = 0.0;
-        peak[c].state1 = 0.0;
-        peak[c].state2 = 0.0;
         switches[c].prevIn = 0.0f;
         switches[c].prevLow = 0.0f;
         switches[c].mix = switches[c].off ? 0.0f : 1.0f; // a reset jumps instead of fading
@@ -83,12 +65,7 @@ void Exciter::reset() noexcept
 
 void Exciter::setDefaults() noexcept
 {
-    for (int c = 0; c < 2; ++c)
-    {
-        lowShelf[c] = defaultLowShelf;
-        highShelf[c] = defaultHighShelf;
-        peak[c] = defaultPeak;
-    }
+    setDefaultCoefficients();
     reset();
 }
 } // namespace q5

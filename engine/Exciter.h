@@ -17,7 +17,7 @@ struct ExciterSwitch
 
 // Stereo mode: per channel switch, low shelf, high shelf. Mono mode: the weighted sum of both
 // inputs through channel 1's switch, two peaks and channel 1's shelves, on both outputs.
-class Exciter
+class Exciter : private ChannelEqSections
 {
 public:
     int mode = 0;                      // 0 stereo (SXE), 1 mono (MXE)
@@ -29,10 +29,9 @@ public:
     // Level in -1..1; 0 switches the effect off.
     void setLevel(int channel, float value) noexcept;
 
-    // ch 0 is channel 1, 1 channel 2; band 0 is mono peak 1, 1 mono peak 2.
-    void setLowShelf(int ch, int frequencyIndex, int gainIndex) noexcept;
-    void setHighShelf(int ch, int frequencyIndex, int gainIndex) noexcept;
-    void setPeak(int band, int frequencyIndex, int gainIndex, int qIndex) noexcept;
+    using ChannelEqSections::setHighShelf;
+    using ChannelEqSections::setLowShelf;
+    using ChannelEqSections::setPeak;
 
     void reset() noexcept;
     void setDefaults() noexcept;
@@ -41,8 +40,5 @@ public:
 
 private:
     ExciterSwitch switches[2];
-    ShelvingSection lowShelf[2]{};
-    ShelvingSection highShelf[2]{{0.0, 0.0, 0.0, true}, {0.0, 0.0, 0.0, true}};
-    PeakingSection peak[2]{};
 };
 } // namespace q5

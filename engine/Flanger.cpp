@@ -6,7 +6,7 @@ namespace q5
 {
 void Flanger::setSampleRate(double fs) noexcept
 {
-    sampleRate = fs > 0.0 ? fs : 40000.0;
+    sampleRate = fs > 0.0 ? fs : unitSampleRate;
     reset();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EngineConstants.h"
+
 #include "TriangleLfo.h"
 
 namespace q5
@@ -23,7 +25,7 @@ public:
     void processSample(float& left, float& right) noexcept;
 
 private:
-    double sampleRate = 40000.0;
+    double sampleRate = unitSampleRate;
     TriangleLfo lfo;
     float ring[64]{};
     int writeIndex = 0;

@@ -1,5 +1,8 @@
 #include "IOMixer.h"
 
+#include "EffectParameterTable.h"
+#include "ParameterTable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,23 +14,14 @@ IOMixerParameters resolveIOMixerParameters(const std::function<const std::atomic
                                            std::string_view prefix)
 {
     IOMixerParameters parameters;
-    for (std::size_t n = 0; n < 2; ++n)
+    for (const EffectParameterRow& row : mixerParameterRows())
     {
-        const std::string channel(1, static_cast<char>('1' + n));
-        const std::string base(prefix);
-        parameters.level[n] = lookup(base + "_lvl" + channel);
-        parameters.pan[n] = lookup(base + "_pan" + channel);
-        parameters.phase[n] = lookup(base + "_phase" + channel);
+        const std::string_view id = row.id;
+        const std::size_t n = id.back() == '2' ? 1 : 0;
+        auto& slot = id.starts_with("lvl") ? parameters.level[n] : (id.starts_with("pan") ? parameters.pan[n] : parameters.phase[n]);
+        slot = { lookup(std::string(prefix) + "_" + row.id), row.defaultValue };
     }
     return parameters;
-}
-
-static bool readValue(const std::atomic<float>* parameter, float& value) noexcept
-{
-    if (parameter == nullptr)
-        return false;
-    value = parameter->load(std::memory_order_relaxed);
-    return std::isfinite(value);
 }
 
 IOMixerSettings readIOMixerSettings(const IOMixerParameters& parameters) noexcept
@@ -35,13 +29,9 @@ IOMixerSettings readIOMixerSettings(const IOMixerParameters& parameters) noexcep
     IOMixerSettings settings;
     for (std::size_t n = 0; n < 2; ++n)
     {
-        float value = 0.0f;
-        if (readValue(parameters.level[n], value))
-            settings.level[n] = value * 0.01f;
-        if (readValue(parameters.pan[n], value))
-            settings.pan[n] = value * 0.01f;
-        if (readValue(parameters.phase[n], value))
-            settings.phase[n] = value >= 0.5f;
+        settings.level[n] = parameters.level[n].read() * 0.01f;
+        settings.pan[n] = parameters.pan[n].read() * 0.01f;
+        settings.phase[n] = parameters.phase[n].read() >= 0.5f;
     }
     return settings;
 }
@@ -89,22 +79,22 @@ IOMixer::IOMixer() noexcept
 void IOMixer::computeGains() noexcept
 {
     // Pans outside 0..1 are clamped; a non-finite pan or level keeps its default.
-    auto pan = [](float p, float fallback) { return std::isfinite(p) ? std::clamp(p, 0.0f, 1.0f) : fallback; };
-    auto level = [](float l) { return std::isfinite(l) ? l : 1.0f; };
-    const float p1 = pan(mixerSettings.pan[0], 0.0f);
-    const float p2 = pan(mixerSettings.pan[1], 1.0f);
-    const float s0 = mixerSettings.phase[0] ? -1.0f : 1.0f;
-    const float s1 = mixerSettings.phase[1] ? -1.0f : 1.0f;
-    const float l0 = level(mixerSettings.level[0]);
-    const float l1 = level(mixerSettings.level[1]);
+    auto pan = [](float value, float fallback) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : fallback; };
+    auto level = [](float value) { return std::isfinite(value) ? value : 1.0f; };
+    const float pan1 = pan(mixerSettings.pan[0], 0.0f);
+    const float pan2 = pan(mixerSettings.pan[1], 1.0f);
+    const float sign1 = mixerSettings.phase[0] ? -1.0f : 1.0f;
+    const float sign2 = mixerSettings.phase[1] ? -1.0f : 1.0f;
+    const float level1 = level(mixerSettings.level[0]);
+    const float level2 = level(mixerSettings.level[1]);
 
     // The "in" mixer scales each input channel by its own level and phase; the "out" mixer
     // scales what reaches the left output by level and phase 1, the right by level and phase 2.
-    mixerGains.gainL1 = s0 * l0 * (1.0f - p1);
-    mixerGains.gainL2 = mixerSettings.isOutput ? s0 * l0 * (1.0f - p2) : s1 * l1 * (1.0f - p2);
-    mixerGains.gainR1 = mixerSettings.isOutput ? s1 * l1 * p1 : s0 * l0 * p1;
-    mixerGains.gainR2 = s1 * l1 * p2;
-    mixerGains.gainMono = s0 * l0;
+    mixerGains.gainL1 = sign1 * level1 * (1.0f - pan1);
+    mixerGains.gainL2 = mixerSettings.isOutput ? sign1 * level1 * (1.0f - pan2) : sign2 * level2 * (1.0f - pan2);
+    mixerGains.gainR1 = mixerSettings.isOutput ? sign2 * level2 * pan1 : sign1 * level1 * pan1;
+    mixerGains.gainR2 = sign2 * level2 * pan2;
+    mixerGains.gainMono = sign1 * level1;
 }
 
 void IOMixer::setSettings(const IOMixerSettings& newSettings) noexcept

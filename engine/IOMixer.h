@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ParameterTable.h"
+
 #include <array>
 #include <atomic>
 #include <functional>
@@ -16,12 +18,13 @@ struct IOMixerSettings
     bool isOutput = false; // set for the "out" mixer only
 };
 
-// The six mixer parameters of one prefix, resolved once on the message thread.
+// The six mixer parameters of one prefix, resolved once on the message thread with their
+// defaults from the mixer rows.
 struct IOMixerParameters
 {
-    std::array<const std::atomic<float>*, 2> level{};
-    std::array<const std::atomic<float>*, 2> pan{};
-    std::array<const std::atomic<float>*, 2> phase{};
+    std::array<ResolvedParameter, 2> level{};
+    std::array<ResolvedParameter, 2> pan{};
+    std::array<ResolvedParameter, 2> phase{};
 };
 
 // Looks up prefix + "_lvl1", "_pan1", "_phase1", "_lvl2", "_pan2", "_phase2"; allocates.

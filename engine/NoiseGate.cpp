@@ -40,7 +40,7 @@ void NoiseGate::setReleaseMs(double ms) noexcept
 
 void NoiseGate::prepare(double fs) noexcept
 {
-    sampleRate = fs > 0.0 ? fs : 40000.0;
+    sampleRate = fs > 0.0 ? fs : unitSampleRate;
     updateCoefficients();
     reset();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EngineConstants.h"
+
 #include <cstdint>
 
 namespace q5
@@ -39,7 +41,7 @@ public:
 private:
     static constexpr std::int64_t levelLimit = 2147483647; // 2^31 - 1
 
-    double sampleRate = 40000.0;
+    double sampleRate = unitSampleRate;
     std::int64_t envelope = 0;
     std::int64_t compareLevel = 0; // compared with the threshold at the next sample
     bool open = false;

@@ -29,4 +29,14 @@ float findParameterValue(const ParameterTable& table, std::string_view id) noexc
 
 // A raw value read through a resolved pointer: the fallback when it is missing or not finite.
 float readFinite(const std::atomic<float>* value, float fallback) noexcept;
+
+// One parameter's raw plain value, resolved once from the processor's parameter tree. A missing
+// pointer or a value that is not a finite number reads as the parameter's default.
+struct ResolvedParameter
+{
+    const std::atomic<float>* value = nullptr;
+    float defaultValue = 0.0f;
+
+    float read() const noexcept { return readFinite(value, defaultValue); }
+};
 } // namespace q5

@@ -4,7 +4,7 @@ namespace q5
 {
 void PhaseShifter::setSampleRate(double fs) noexcept
 {
-    sampleRate = fs > 0.0 ? fs : 40000.0;
+    sampleRate = fs > 0.0 ? fs : unitSampleRate;
     reset();
 }
 

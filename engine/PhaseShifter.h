@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EngineConstants.h"
+
 #include "TriangleLfo.h"
 
 namespace q5
@@ -24,7 +26,7 @@ public:
     double lfoPhase() const noexcept { return lfo.phase; }
 
 private:
-    double sampleRate = 40000.0;
+    double sampleRate = unitSampleRate;
     TriangleLfo lfo;
     float memory[2][5][3]{}; // per channel: chain input, then the output of each stage
     int ringIndex = 0;

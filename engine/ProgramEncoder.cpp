@@ -1,6 +1,8 @@
 #include "ProgramEncoder.h"
 
+#include "Rounding.h"
 #include "TapTables.h"
+#include "UnitType.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,40 +14,36 @@ namespace
 {
 constexpr int delay1MaxWords = 65516;
 
-// Nearest integer, halves away from zero, in the precision of the argument.
-std::int64_t roundAway(double x) noexcept { return (std::int64_t) std::round(x); }
-std::int64_t roundAway(float x) noexcept { return (std::int64_t) std::round(x); }
-
 struct Reader
 {
     const ParameterTable& table;
 
     float value(const char* id) const noexcept { return findParameterValue(table, id); }
-    std::int64_t integer(const char* id) const noexcept { return roundAway(value(id)); }
+    std::int64_t integer(const char* id) const noexcept { return roundHalfAway(value(id)); }
     bool on(const char* id) const noexcept { return value(id) >= 0.5f; } // NaN reads as off
 
     std::int16_t level(const char* levelId, const char* phaseId) const noexcept
     {
-        const auto magnitude = roundAway((double) value(levelId) * 10.24) & 0x7FFF;
+        const auto magnitude = roundHalfAway((double) value(levelId) * 10.24) & 0x7FFF;
         return (std::int16_t) (std::uint16_t) (magnitude | (on(phaseId) ? 0x8000 : 0));
     }
 };
 
 std::int16_t word(std::int64_t v) noexcept { return (std::int16_t) (std::uint16_t) (v & 0xFFFF); }
 
-void encodeReverb(const Reader& r, HardwareProgram& p, int algorithm) noexcept
+void encodeReverb(const Reader& r, HardwareProgram& p, UnitType type) noexcept
 {
-    p.block = 0;
-    p.choice = (std::uint8_t) algorithm;
+    p.block = PassThroughType;
+    p.choice = type;
     int n = 0;
     p.words[n++] = r.level("revc_dirLvl1", "revc_dirPh1");
     p.words[n++] = r.level("revc_dirLvl2", "revc_dirPh2");
     p.words[n++] = r.level("revc_revLvl1", "revc_revPh1");
     p.words[n++] = r.level("revc_revLvl2", "revc_revPh2");
     p.words[n++] = word(r.integer("rev_rtIdx"));
-    for (const auto& tap : tapParameterIds)
+    for (const auto& tap : tapDescriptors)
     {
-        if (tap.plateOnly != 0 && algorithm != 3)
+        if (tap.plateOnly != 0 && type != PlateType)
             continue;
         p.words[n++] = word(r.integer(tap.timeId));
         p.words[n++] = word(r.integer(tap.time2Id));
@@ -54,19 +52,20 @@ void encodeReverb(const Reader& r, HardwareProgram& p, int algorithm) noexcept
     }
     p.words[n++] = word(r.integer("rev_presCtl"));
     p.words[n++] = word(r.integer("rev_rotHigh"));
-    if (algorithm != 3)
-        p.words[n++] = word(((roundAway((double) r.value("rev_bassGain") * 10.0) + 120) & 0xFF) | (r.integer("rev_rbFreqB") << 8));
+    if (type != PlateType)
+        p.words[n++] = word(((roundHalfAway((double) r.value("rev_bassGain") * 10.0) + 120) & 0xFF) | (r.integer("rev_rbFreqB") << 8));
     p.words[n++] = word((r.integer("rev_sizeB") & 0xFF) | (r.integer("rev_spreadB") << 8));
     p.count = n;
 }
 
-void encodeSingleBlock(const Reader& r, const HardwareProgram& base, HardwareProgram& p, bool gate) noexcept
+void encodeSingleBlock(const Reader& r, const HardwareProgram& base, HardwareProgram& p, UnitType type) noexcept
 {
-    p.block = 0;
-    p.choice = gate ? 4 : 5;
+    const bool gate = type == GateType;
+    p.block = PassThroughType;
+    p.choice = type;
     p.count = gate ? 34 : 201;
     const bool baseFits = base.block == 0 && base.choice == p.choice && base.count == p.count;
-    const HardwareProgram source = baseFits ? base : parseProgramText(defaultProgramText(0, p.choice));
+    const HardwareProgram source = baseFits ? base : parseProgramText(defaultProgramText(PassThroughType, p.choice));
     std::copy_n(source.words.begin(), p.count, p.words.begin());
     p.words[0] = r.level("revc_dirLvl1", "revc_dirPh1");
     p.words[1] = r.level("revc_dirLvl2", "revc_dirPh2");
@@ -76,7 +75,7 @@ void encodeSingleBlock(const Reader& r, const HardwareProgram& base, HardwarePro
     {
         p.words[4] = word(r.integer("gate_time"));
         p.words[7] = word((r.integer("gate_form") & 3) | (r.on("gate_direction") ? 0x8000 : 0));
-        p.words[15] = word(roundAway((double) r.value("gate_release") / 5.0));
+        p.words[15] = word(roundHalfAway((double) r.value("gate_release") / 5.0));
     }
 }
 
@@ -97,7 +96,7 @@ void encodeDelayBlock(const Reader& r, HardwareProgram& p, int first, int type, 
 {
     auto q = [&](int j) -> std::uint16_t { return (std::uint16_t) p.words[(size_t) (first + j)]; };
     auto set = [&](int j, std::int64_t v) { p.words[(size_t) (first + j)] = word(v); };
-    if (type == 12)
+    if (type == Delay1Type)
     {
         if (! written.delay1Written)
         {
@@ -113,7 +112,7 @@ void encodeDelayBlock(const Reader& r, HardwareProgram& p, int first, int type, 
             set(8, std::min(sync, delay1MaxWords));
         }
     }
-    else if (type == 13)
+    else if (type == Delay2Type)
     {
         if (! written.delay2Written)
         {
@@ -129,12 +128,12 @@ void encodeDelayBlock(const Reader& r, HardwareProgram& p, int first, int type, 
     }
 }
 
-void encodeDualMono(const Reader& r, const HardwareProgram& base, HardwareProgram& p, int s1, int s2) noexcept
+void encodeDualMono(const Reader& r, const HardwareProgram& base, HardwareProgram& p, int rev1Sync, int rev2Sync) noexcept
 {
     const int r1 = (int) std::clamp<std::int64_t>(r.integer("mono_rev1"), 0, 5);
     const int r2 = (int) std::clamp<std::int64_t>(r.integer("mono_rev2"), 0, 5);
-    p.choice = (std::uint8_t) (r1 == 0 ? 9 : r1 + 8);
-    p.block = (std::uint8_t) (r2 == 0 ? 9 : r2 + 8);
+    p.choice = monoBlockTypeOfChoice(r1);
+    p.block = monoBlockTypeOfChoice(r2);
     const int u = blockWordCount(p.choice);
     const int v = blockWordCount(p.block);
     p.count = u + v + 8;
@@ -167,23 +166,28 @@ void encodeDualMono(const Reader& r, const HardwareProgram& base, HardwareProgra
     p.words[(size_t) u + 7] = r.level("revc_r1oLvl2", "revc_r1oPh2");
 
     DelayParameters written;
-    encodeDelayBlock(r, p, 4, p.choice, s1, written);
-    encodeDelayBlock(r, p, u + 8, p.block, s2, written);
+    encodeDelayBlock(r, p, 4, p.choice, rev1Sync, written);
+    encodeDelayBlock(r, p, u + 8, p.block, rev2Sync, written);
 }
 } // namespace
 
-HardwareProgram ProgramEncoder::encode(const ParameterTable& table, const HardwareProgram& base, int s1, int s2) noexcept
+HardwareProgram ProgramEncoder::encode(const ParameterTable& table, const HardwareProgram& base, int rev1Sync, int rev2Sync) noexcept
 {
     const Reader r { table };
     HardwareProgram p;
-    switch (r.integer("rev_algorithm"))
+    const auto algorithm = r.integer("rev_algorithm");
+    if (algorithm == dualMonoAlgorithm)
     {
-        case 1: encodeReverb(r, p, 1); break;
-        case 2: encodeReverb(r, p, 2); break;
-        case 3: encodeReverb(r, p, 3); break;
-        case 4: encodeSingleBlock(r, base, p, false); break;
-        case 5: encodeSingleBlock(r, base, p, true); break;
-        case 6: encodeDualMono(r, base, p, s1, s2); break;
+        encodeDualMono(r, base, p, rev1Sync, rev2Sync);
+        return p;
+    }
+    switch (const UnitType type = singleTypeOfAlgorithm(algorithm))
+    {
+        case HallType:
+        case RoomType:
+        case PlateType: encodeReverb(r, p, type); break;
+        case EarlyRefType:
+        case GateType: encodeSingleBlock(r, base, p, type); break;
         default: break;
     }
     return p;

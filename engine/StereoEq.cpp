@@ -65,7 +65,7 @@ void StereoEq::process(float& left, float& right) noexcept
     right = highShelf[1].process(peak[1].process(lowShelf[1].process(right)));
 }
 
-void StereoEq::reset() noexcept
+void ChannelEqSections::clearStates() noexcept
 {
     for (int ch = 0; ch < 2; ++ch)
     {
@@ -76,7 +76,7 @@ void StereoEq::reset() noexcept
     }
 }
 
-void StereoEq::setDefaults() noexcept
+void ChannelEqSections::setDefaultCoefficients() noexcept
 {
     for (int ch = 0; ch < 2; ++ch)
     {
@@ -86,17 +86,17 @@ void StereoEq::setDefaults() noexcept
     }
 }
 
-void StereoEq::setLowShelf(int ch, int frequencyIndex, int gainIndex) noexcept
+void ChannelEqSections::setLowShelf(int ch, int frequencyIndex, int gainIndex) noexcept
 {
     hardwareShelvingCoefficients(lowShelf[ch & 1], frequencyIndex, gainIndex, false);
 }
 
-void StereoEq::setHighShelf(int ch, int frequencyIndex, int gainIndex) noexcept
+void ChannelEqSections::setHighShelf(int ch, int frequencyIndex, int gainIndex) noexcept
 {
     hardwareShelvingCoefficients(highShelf[ch & 1], frequencyIndex, gainIndex, true);
 }
 
-void StereoEq::setPeak(int ch, int frequencyIndex, int gainIndex, int qIndex) noexcept
+void ChannelEqSections::setPeak(int ch, int frequencyIndex, int gainIndex, int qIndex) noexcept
 {
     hardwarePeakingCoefficients(peak[ch & 1], frequencyIndex, gainIndex, qIndex);
 }

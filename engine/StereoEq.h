@@ -56,22 +56,33 @@ inline constexpr ShelvingSection defaultLowShelf{-0.92425537109375, 0.0, 0.0, fa
 inline constexpr ShelvingSection defaultHighShelf{-0.41632080078125, 0.0, 0.0, true};
 inline constexpr PeakingSection defaultPeak{-0.894683837890625, -2121044560.0 / 2147483648.0, 0.0, 0.0, 0.0};
 
-// Per channel: low shelf, peak, high shelf.
-class StereoEq
+// A low shelf, a high shelf and a peak for each of two channels, set from the unit's indexes;
+// the stereo EQ and the exciter run them in their own orders.
+struct ChannelEqSections
 {
-public:
-    void process(float& left, float& right) noexcept;
-    void reset() noexcept;
-    void setDefaults() noexcept;
+    ShelvingSection lowShelf[2]{};
+    ShelvingSection highShelf[2]{{0.0, 0.0, 0.0, true}, {0.0, 0.0, 0.0, true}};
+    PeakingSection peak[2]{};
 
-    // ch 0 is channel 1, 1 channel 2.
+    // ch 0 is channel 1, 1 channel 2 (for the exciter's peaks: mono peak 1 and 2).
     void setLowShelf(int ch, int frequencyIndex, int gainIndex) noexcept;
     void setHighShelf(int ch, int frequencyIndex, int gainIndex) noexcept;
     void setPeak(int ch, int frequencyIndex, int gainIndex, int qIndex) noexcept;
 
-private:
-    ShelvingSection lowShelf[2]{};
-    ShelvingSection highShelf[2]{};
-    PeakingSection peak[2]{};
+    void clearStates() noexcept;
+    void setDefaultCoefficients() noexcept;
+};
+
+// Per channel: low shelf, peak, high shelf.
+class StereoEq : private ChannelEqSections
+{
+public:
+    void process(float& left, float& right) noexcept;
+    void reset() noexcept { clearStates(); }
+    void setDefaults() noexcept { setDefaultCoefficients(); }
+
+    using ChannelEqSections::setHighShelf;
+    using ChannelEqSections::setLowShelf;
+    using ChannelEqSections::setPeak;
 };
 } // namespace q5

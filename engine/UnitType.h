@@ -21,6 +21,30 @@ enum UnitType : std::uint8_t
     Delay2Type = 13,
 };
 
+// The "rev_algorithm" choices (Off, Hall, Room, Plate, Early Ref, Gate, Mono-ST) and the program
+// each encodes to; Off and Mono-ST map to PassThroughType (dual mono has a type per block).
+inline constexpr int dualMonoAlgorithm = 6;
+
+constexpr UnitType singleTypeOfAlgorithm(long long algorithm) noexcept
+{
+    switch (algorithm)
+    {
+        case 1: return HallType;
+        case 2: return RoomType;
+        case 3: return PlateType;
+        case 4: return EarlyRefType;
+        case 5: return GateType;
+        default: return PassThroughType;
+    }
+}
+
+// The block type of a "mono_rev1" / "mono_rev2" choice 1..5 (Plate, Gate, Early Ref, Delay 1,
+// Delay 2); choice 0 (Off) keeps a plate program whose output is muted.
+constexpr UnitType monoBlockTypeOfChoice(int choice) noexcept
+{
+    return choice <= 0 ? MonoPlateType : static_cast<UnitType>(MonoPlateType - 1 + choice);
+}
+
 constexpr bool isSingleType(unsigned type) noexcept
 {
     return type >= HallType && type <= EarlyRefType;

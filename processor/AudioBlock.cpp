@@ -3,6 +3,7 @@
 #include "ProgramEncoder.h"
 #include "ProgramCompiler.h"
 #include "ReverbTail.h"
+#include "Rounding.h"
 #include "TempoSync.h"
 
 #include <cmath>
@@ -49,7 +50,7 @@ void QUORINZQVQ5Plugin::updateSyncWords()
     {
         int w = -1;
         if (q5::readFinite(sync[k], 0.0f) >= 0.5f)
-            w = syncDivisionToWords((int) std::lround(q5::readFinite(division[k], 7.0f)), hostBpm).words;
+            w = syncDivisionToWords((int) q5::roundHalfAway(q5::readFinite(division[k], 7.0f)), hostBpm).words;
         if (w != syncWords[k])
         {
             syncWords[k] = w;
@@ -74,7 +75,7 @@ void QUORINZQVQ5Plugin::rebuildProgram()
         programDirty.exchange(true);
         return;
     }
-    if (pendingPresent.exchange(false))
+    if (pendingProgramWaiting.exchange(false))
         baseProgram = pendingProgram;
     const bool reset = resetRequest.exchange(false);
     const auto program = q5::ProgramEncoder::encode(parameterTable, baseProgram, syncWords[0], syncWords[1]);
@@ -84,7 +85,7 @@ void QUORINZQVQ5Plugin::rebuildProgram()
         releaseProgramLock();
         return;
     }
-    const int preset = (int) std::lround(q5::readFinite(presetIndexValue, 0.0f));
+    const int preset = (int) q5::roundHalfAway(q5::readFinite(presetIndexValue, 0.0f));
     q5::CompiledProgram compiled {};
     const int result = q5::ProgramCompiler::compileWithFallback(program, preset, compiled);
     engine.reverb.handOver(compiled, firstBlock ? q5::HandOverMode::Immediate : (reset ? q5::HandOverMode::ForceFade : q5::HandOverMode::Update));

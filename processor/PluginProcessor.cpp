@@ -1,6 +1,7 @@
 #include "PluginProcessor.h"
 
 #include "EffectParameters.h"
+#include "ParameterDefault.h"
 #include "ReverbTail.h"
 #include "Rounding.h"
 
@@ -36,8 +37,7 @@ QUORINZQVQ5Plugin::QUORINZQVQ5Plugin()
 
     for (auto* p : getParameters())
         if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*>(p))
-            parameterTable.push_back({ ranged->paramID.toRawUTF8(), parameters.getRawParameterValue(ranged->paramID),
-                                       ranged->convertFrom0to1(ranged->getDefaultValue()) });
+            parameterTable.push_back({ ranged->paramID.toRawUTF8(), parameters.getRawParameterValue(ranged->paramID), defaultPlainValue(*ranged) });
     q5::sortParameterTable(parameterTable);
 
     for (const auto& id : listenedParameterIds())
@@ -125,13 +125,13 @@ void QUORINZQVQ5Plugin::parameterChanged(const juce::String& parameterId, float 
     if (parameterId != "presetIndex")
     {
         if (parameterId == "rev_algorithm")
-            currentReverbAlgorithm.exchange(roundHalfAway(newValue));
+            currentReverbAlgorithm.exchange((int) q5::roundHalfAway(newValue));
         programDirty.exchange(true);
         return;
     }
     if (suppressPresetListener.load())
         return;
-    pendingPresetIndex.exchange(roundHalfAway(newValue));
+    pendingPresetIndex.exchange((int) q5::roundHalfAway(newValue));
     triggerAsyncUpdate();
 }
 

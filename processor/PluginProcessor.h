@@ -68,6 +68,37 @@ public:
     void resetToInit();
     std::vector<float> collectPresetValues() const;
 
+    // Brackets a preset or state load: while one runs the audio block keeps its program, and
+    // its end asks for a reset of the engine.
+    class PresetLoadScope
+    {
+    public:
+        explicit PresetLoadScope(QUORINZQVQ5Plugin& pluginIn) : plugin(pluginIn) { ++plugin.loadCounter; }
+        ~PresetLoadScope()
+        {
+            plugin.resetRequest.exchange(true);
+            --plugin.loadCounter;
+        }
+        PresetLoadScope(const PresetLoadScope&) = delete;
+        PresetLoadScope& operator=(const PresetLoadScope&) = delete;
+
+    private:
+        QUORINZQVQ5Plugin& plugin;
+    };
+
+    // Parameter changes made inside are a load's, not the user choosing a preset.
+    class PresetListenerMute
+    {
+    public:
+        explicit PresetListenerMute(QUORINZQVQ5Plugin& pluginIn) : plugin(pluginIn) { plugin.suppressPresetListener.exchange(true); }
+        ~PresetListenerMute() { plugin.suppressPresetListener.exchange(false); }
+        PresetListenerMute(const PresetListenerMute&) = delete;
+        PresetListenerMute& operator=(const PresetListenerMute&) = delete;
+
+    private:
+        QUORINZQVQ5Plugin& plugin;
+    };
+
     // A state block above this size is refused without being read.
     static constexpr int maxStateBytes = 16 << 20;
 
@@ -87,7 +118,7 @@ public:
     std::atomic<int> programLock { 0 };
     q5::HardwareProgram pendingProgram;
     q5::HardwareProgram baseProgram;
-    std::atomic<bool> pendingPresent { true };
+    std::atomic<bool> pendingProgramWaiting { true }; // pendingProgram is new: the audio thread takes it as its base
     q5::ParameterTable parameterTable;
     int syncWords[2] { -1, -1 };
     bool firstBlock = true;

@@ -1,5 +1,7 @@
 #include "PluginProcessor.h"
+#include "ParameterDefault.h"
 #include "ProgramTextBound.h"
+#include "Rounding.h"
 #include "XmlTextCheck.h"
 
 #include <cmath>
@@ -44,8 +46,7 @@ static void completeParameterChildren(juce::ValueTree& tree, const juce::Array<j
         const auto* ranged = dynamic_cast<const juce::RangedAudioParameter*>(p);
         if (ranged == nullptr)
             continue;
-        const auto& range = ranged->getNormalisableRange();
-        const double defaultValue = range.snapToLegalValue(ranged->convertFrom0to1(juce::jlimit(0.0f, 1.0f, ranged->getDefaultValue())));
+        const double defaultValue = defaultPlainValue(*ranged);
         auto child = tree.getChildWithProperty("id", ranged->paramID);
         if (! child.isValid())
         {
@@ -93,8 +94,8 @@ void QUORINZQVQ5Plugin::setStateInformation(const void* data, int sizeInBytes)
     completeParameterChildren(tree, getParameters());
 
     const juce::ScopedLock lock(presetManager->lock);
-    ++loadCounter;
-    suppressPresetListener.exchange(true);
+    const PresetLoadScope load(*this);
+    const PresetListenerMute mute(*this);
     pendingPresetIndex.exchange(-1);
     cancelPendingUpdate();
 
@@ -103,10 +104,7 @@ void QUORINZQVQ5Plugin::setStateInformation(const void* data, int sizeInBytes)
     presetManager->restoreState(parameters.state);
 
     const float algorithm = parameters.getRawParameterValue("rev_algorithm")->load();
-    currentReverbAlgorithm.exchange(std::isfinite(algorithm) ? (int) std::lround(algorithm) : 1);
+    currentReverbAlgorithm.exchange(std::isfinite(algorithm) ? (int) q5::roundHalfAway(algorithm) : 1);
 
     programDirty.exchange(true);
-    suppressPresetListener.exchange(false);
-    resetRequest.exchange(true);
-    --loadCounter;
 }

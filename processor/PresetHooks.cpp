@@ -1,4 +1,5 @@
 #include "PluginProcessor.h"
+#include "ParameterDefault.h"
 #include "ProgramTextBound.h"
 
 #include <charconv>
@@ -52,7 +53,7 @@ bool QUORINZQVQ5Plugin::isPresetParameter(const juce::AudioProcessorParameter& p
 void QUORINZQVQ5Plugin::setParameterPlain(const juce::String& id, float plainValue)
 {
     if (auto* p = parameters.getParameter(id))
-        setNormalisedFromPlain(*p, std::isfinite(plainValue) ? plainValue : p->convertFrom0to1(p->getDefaultValue()));
+        setNormalisedFromPlain(*p, std::isfinite(plainValue) ? plainValue : defaultPlainValue(*p));
 }
 
 void QUORINZQVQ5Plugin::setRomTail(const juce::String& text)
@@ -68,13 +69,13 @@ void QUORINZQVQ5Plugin::setPendingProgram(const juce::String& text)
     takeProgramLock();
     pendingProgram = program;
     releaseProgramLock();
-    pendingPresent.exchange(true);
+    pendingProgramWaiting.exchange(true);
     programDirty.exchange(true);
 }
 
 void QUORINZQVQ5Plugin::loadFactoryPreset(const PresetRecord& record)
 {
-    ++loadCounter;
+    const PresetLoadScope load(*this);
     for (auto* p : getParameters())
         if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*>(p); ranged != nullptr && ! isGlobalParameter(ranged->paramID))
             ranged->setValueNotifyingHost(ranged->getDefaultValue());
@@ -88,8 +89,6 @@ void QUORINZQVQ5Plugin::loadFactoryPreset(const PresetRecord& record)
         setParameterPlain(value.parameterId, value.plainValue);
 
     setRomTail(record.programText != nullptr ? juce::String(record.programText) : juce::String());
-    resetRequest.exchange(true);
-    --loadCounter;
 }
 
 void QUORINZQVQ5Plugin::loadFactoryPresetAt(int index)
@@ -104,10 +103,11 @@ bool QUORINZQVQ5Plugin::applyBuiltInPreset(int n)
     const int userCount = (int) presetTables.userBank.size();
     if (n >= 0 && n < factoryCount)
     {
-        suppressPresetListener.exchange(true);
         if (auto* p = parameters.getParameter("presetIndex"))
+        {
+            const PresetListenerMute mute(*this);
             setNormalisedFromPlain(*p, (float) n);
-        suppressPresetListener.exchange(false);
+        }
         pendingPresetIndex.exchange(-1);
         loadFactoryPresetAt(n);
         return true;
@@ -132,16 +132,15 @@ std::vector<float> QUORINZQVQ5Plugin::collectPresetValues() const
 
 void QUORINZQVQ5Plugin::resetToInit()
 {
-    ++loadCounter;
-    suppressPresetListener.exchange(true);
-    for (auto* p : getParameters())
-        if (isPresetParameter(*p))
-            p->setValueNotifyingHost(p->getDefaultValue());
-    suppressPresetListener.exchange(false);
+    const PresetLoadScope load(*this);
+    {
+        const PresetListenerMute mute(*this);
+        for (auto* p : getParameters())
+            if (isPresetParameter(*p))
+                p->setValueNotifyingHost(p->getDefaultValue());
+    }
     pendingPresetIndex.exchange(-1);
     setRomTail({});
-    resetRequest.exchange(true);
-    --loadCounter;
 }
 
 void QUORINZQVQ5Plugin::saveUserPresetXml(juce::XmlElement& element)
@@ -164,22 +163,21 @@ bool QUORINZQVQ5Plugin::loadUserPresetXml(const juce::XmlElement& element)
         if (child->getTagName().equalsIgnoreCase("PARAM") && child->hasAttribute("id") && child->hasAttribute("value"))
             stored[child->getStringAttribute("id")] = child->getStringAttribute("value").getDoubleValue();
 
-    ++loadCounter;
-    suppressPresetListener.exchange(true);
-    for (auto* p : getParameters())
-        if (isPresetParameter(*p))
-        {
-            auto& ranged = static_cast<juce::RangedAudioParameter&>(*p);
-            const auto it = stored.find(ranged.paramID);
-            if (it == stored.end())
-                ranged.setValueNotifyingHost(ranged.getDefaultValue());
-            else
-                setNormalisedFromPlain(ranged, clampedStoredValue(it->second, ranged.getNormalisableRange()));
-        }
-    suppressPresetListener.exchange(false);
+    const PresetLoadScope load(*this);
+    {
+        const PresetListenerMute mute(*this);
+        for (auto* p : getParameters())
+            if (isPresetParameter(*p))
+            {
+                auto& ranged = static_cast<juce::RangedAudioParameter&>(*p);
+                const auto it = stored.find(ranged.paramID);
+                if (it == stored.end())
+                    ranged.setValueNotifyingHost(ranged.getDefaultValue());
+                else
+                    setNormalisedFromPlain(ranged, clampedStoredValue(it->second, ranged.getNormalisableRange()));
+            }
+    }
     pendingPresetIndex.exchange(-1);
     setRomTail(element.getStringAttribute("romTail"));
-    resetRequest.exchange(true);
-    --loadCounter;
     return true;
 }

@@ -24,11 +24,6 @@ constexpr float revcDefaults[4] = { 100.0f, 0.0f, 0.0f, 100.0f };
 
 juce::String channelId(const char* text, int channel) { return juce::String(text) + juce::String(channel); }
 
-juce::String tapId(const q5::TapDescriptor& tap, const char* what, int channel)
-{
-    return "rev_" + juce::String(tap.id) + what + (channel == 2 ? "2" : "");
-}
-
 void addLevel(ParameterLayout& layout, const juce::String& id, const juce::String& name, float defaultValue)
 {
     layout.add(std::make_unique<juce::AudioParameterFloat>(pid(id), name, levelRange(100.0f), defaultValue, levelAttributes()));
@@ -59,9 +54,9 @@ void addFloat(ParameterLayout& layout, const char* id, const char* name, float l
 }
 } // namespace
 
-juce::String tapTimeId(const q5::TapDescriptor& tap, int channel) { return tapId(tap, "Time", channel); }
-juce::String tapLevelId(const q5::TapDescriptor& tap, int channel) { return tapId(tap, "Level", channel); }
-juce::String tapPhaseId(const q5::TapDescriptor& tap, int channel) { return tapId(tap, "Phase", channel); }
+juce::String tapTimeId(const q5::TapDescriptor& tap, int channel) { return channel == 2 ? tap.time2Id : tap.timeId; }
+juce::String tapLevelId(const q5::TapDescriptor& tap, int channel) { return channel == 2 ? tap.level2Id : tap.levelId; }
+juce::String tapPhaseId(const q5::TapDescriptor& tap, int channel) { return channel == 2 ? tap.phase2Id : tap.phaseId; }
 
 juce::String revcDirLvlId(int channel) { return channelId("revc_dirLvl", channel); }
 juce::String revcDirPhId(int channel) { return channelId("revc_dirPh", channel); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EffectParameterTable.h"
 #include "TapTables.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -25,8 +26,8 @@ juce::String revcSendPhId(int channel);
 juce::String revcR1oLvlId(int channel);
 juce::String revcR1oPhId(int channel);
 
-// Level parameters run 0..end in steps of one hardware level (100 / 1024).
-inline constexpr float levelStep = 0.09765625f;
+// Level parameters run 0..end in steps of one hardware level.
+using q5::levelStep;
 juce::NormalisableRange<float> levelRange(float end);
 juce::AudioParameterFloatAttributes levelAttributes();
 juce::AudioParameterBoolAttributes phaseAttributes();

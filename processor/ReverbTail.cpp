@@ -1,6 +1,9 @@
 #include "ReverbTail.h"
 
+#include "EngineConstants.h"
+#include "Rounding.h"
 #include "TapTables.h"
+#include "UnitType.h"
 #include "ValueText.h"
 
 #include <algorithm>
@@ -8,7 +11,7 @@
 
 namespace
 {
-constexpr double wordsPerSecond = 40000.0;
+constexpr double wordsPerSecond = q5::unitSampleRate;
 constexpr double longestTail = 60.0;
 // Blocks whose time lives in program words rather than parameters: generous bounds.
 constexpr double dualPlateTail = 10.0;
@@ -16,12 +19,12 @@ constexpr double gateReleaseBound = 1.0;
 constexpr double earlyRefTail = 1.0;
 constexpr double delay2Tail = 10.0;
 
-int integer(const q5::ParameterTable& t, const char* id) { return (int) std::lround(q5::findParameterValue(t, id)); }
+int integer(const q5::ParameterTable& t, const char* id) { return (int) q5::roundHalfAway(q5::findParameterValue(t, id)); }
 
 double longestTap(const q5::ParameterTable& t, bool plate)
 {
     int words = 0;
-    for (const auto& tap : q5::tapParameterIds)
+    for (const auto& tap : q5::tapDescriptors)
         if (plate || tap.plateOnly == 0)
             words = std::max({ words, integer(t, tap.timeId), integer(t, tap.time2Id) });
     return words / wordsPerSecond;
@@ -39,15 +42,18 @@ double delay1Tail(const q5::ParameterTable& t, int syncWord)
     return std::min(longestTail, period * (1.0 + 3.0 / -std::log10(g)));
 }
 
-double monoBlockTail(const q5::ParameterTable& t, int type, int syncWord)
+// choice: a "mono_rev1" / "mono_rev2" index; Off and anything out of range have no tail.
+double monoBlockTail(const q5::ParameterTable& t, int choice, int syncWord)
 {
-    switch (type)
+    if (choice < 1)
+        return 0.0;
+    switch (q5::monoBlockTypeOfChoice(choice))
     {
-        case 1: return dualPlateTail;
-        case 2: return gateReleaseBound;
-        case 3: return earlyRefTail;
-        case 4: return delay1Tail(t, syncWord);
-        case 5: return delay2Tail;
+        case q5::MonoPlateType: return dualPlateTail;
+        case q5::MonoGateType: return gateReleaseBound;
+        case q5::MonoEarlyRefType: return earlyRefTail;
+        case q5::Delay1Type: return delay1Tail(t, syncWord);
+        case q5::Delay2Type: return delay2Tail;
         default: return 0.0;
     }
 }
@@ -56,15 +62,16 @@ double monoBlockTail(const q5::ParameterTable& t, int type, int syncWord)
 double reverbTailSeconds(const q5::ParameterTable& t, const int syncWords[2])
 {
     const int algorithm = integer(t, "rev_algorithm");
-    switch (algorithm)
+    if (algorithm == q5::dualMonoAlgorithm)
+        return std::max(monoBlockTail(t, integer(t, "mono_rev1"), syncWords[0]), monoBlockTail(t, integer(t, "mono_rev2"), syncWords[1]));
+    switch (const auto type = q5::singleTypeOfAlgorithm(algorithm))
     {
-        case 1:
-        case 2:
-        case 3:
-            return reverbTimeSeconds(integer(t, "rev_rtIdx"), reverbTimeClass(algorithm)) + longestTap(t, algorithm == 3);
-        case 4: return earlyRefTail;
-        case 5: return integer(t, "gate_time") / wordsPerSecond + gateReleaseBound;
-        case 6: return std::max(monoBlockTail(t, integer(t, "mono_rev1"), syncWords[0]), monoBlockTail(t, integer(t, "mono_rev2"), syncWords[1]));
+        case q5::HallType:
+        case q5::RoomType:
+        case q5::PlateType:
+            return reverbTimeSeconds(integer(t, "rev_rtIdx"), reverbTimeClass(algorithm)) + longestTap(t, type == q5::PlateType);
+        case q5::EarlyRefType: return earlyRefTail;
+        case q5::GateType: return integer(t, "gate_time") / wordsPerSecond + gateReleaseBound;
         default: return 0.0;
     }
 }

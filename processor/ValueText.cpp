@@ -1,6 +1,9 @@
 #include "ValueText.h"
 
+#include "EngineConstants.h"
+#include "ReverbTime.h"
 #include "Rounding.h"
+#include "UnitType.h"
 
 #include <cmath>
 
@@ -20,7 +23,7 @@ constexpr const char* frequencyTexts[66] = {
 constexpr const char* octaveTexts[8] = { "4 oct", "2 oct", "1 oct", "2/3 oct", "1/3 oct", "1/6 oct", "1/12 oct", "1/24 oct" };
 constexpr const char* qTexts[8] = { "0.267", "0.667", "1.414", "2.145", "4.319", "8.651", "17.31", "34.62" };
 
-constexpr double wordsPerSecond = 40000.0;
+constexpr double wordsPerSecond = q5::unitSampleRate;
 constexpr double speedOfSound = 340.0;
 constexpr double metresPerFoot = 0.3048;
 
@@ -36,27 +39,28 @@ juce::String formatFrequencyIndex(int index)
     return juce::String(std::pow(2.0, (index - 40) / 6.0) * 1000.0) + " Hz";
 }
 
-juce::String formatBandwidthIndex(int index, int mode)
+juce::String formatBandwidthIndex(int index, BandwidthUnit unit)
 {
     const int i = juce::jlimit(0, 7, index);
-    return mode == 0 ? qTexts[i] : octaveTexts[i];
+    return unit == BandwidthUnit::Q ? qTexts[i] : octaveTexts[i];
 }
 
-juce::String formatDelayWords(int words, int mode)
+juce::String formatDelayWords(int words, DelayUnit unit)
 {
     const double seconds = words / wordsPerSecond;
-    switch (mode)
+    switch (unit)
     {
-        case 1: return fixed(seconds * 1000.0, 2) + " msec";
-        case 2: return fixed(seconds * speedOfSound, 2) + " m";
-        case 3: return fixed(seconds * speedOfSound / metresPerFoot, 1) + " feet";
+        case DelayUnit::Milliseconds: return fixed(seconds * 1000.0, 2) + " msec";
+        case DelayUnit::Metres: return fixed(seconds * speedOfSound, 2) + " m";
+        case DelayUnit::Feet: return fixed(seconds * speedOfSound / metresPerFoot, 1) + " feet";
+        case DelayUnit::Words:
         default: return wordCountText(words);
     }
 }
 
-juce::String formatLevel(double level, int mode)
+juce::String formatLevel(double level, LevelUnit unit)
 {
-    if (mode == 1)
+    if (unit == LevelUnit::Decibels)
     {
         if (! (level > 0.0))
             return "-inf dB";
@@ -70,47 +74,46 @@ juce::String formatGainDb(double gain)
     return (gain > 0.04 ? "+" : "") + fixed(gain, 1) + "dB";
 }
 
-double reverbTimeSeconds(int index, int timeClass)
+double reverbTimeSeconds(int index, ReverbTimeClass timeClass)
 {
-    const bool fine = timeClass == 1;
-    const double firstSlope = fine ? 0.04 : 0.1;
-    const double secondSlope = fine ? 0.4 : 1.0;
-    return index <= 100 ? index * firstSlope : firstSlope * 100 + (index - 100) * secondSlope;
+    return q5::shownReverbSeconds(index, timeClass == ReverbTimeClass::Room);
 }
 
-juce::String formatReverbTime(int index, int timeClass)
+juce::String formatReverbTime(int index, ReverbTimeClass timeClass)
 {
-    return fixed(reverbTimeSeconds(index, timeClass), timeClass == 1 && index <= 100 ? 2 : 1) + " sec";
+    return fixed(reverbTimeSeconds(index, timeClass), timeClass == ReverbTimeClass::Room && index <= 100 ? 2 : 1) + " sec";
 }
 
-juce::String formatEffectValue(int textKind, float value)
+juce::String formatEffectValue(q5::EffectTextKind textKind, float value)
 {
+    using Kind = q5::EffectTextKind;
     switch (textKind)
     {
-        case 1: return formatLevel((double) value, 0);
-        case 2: return formatFrequencyIndex(roundHalfAway(value));
-        case 3: return formatGainDb((double) value);
-        case 4: return formatBandwidthIndex(roundHalfAway(value), 0);
-        case 5: return fixed(value, 2) + "Hz";
-        case 6: return juce::String((double) value) + "ms";
-        case 7: return fixed(value, 2) + "%";
+        case Kind::Level: return formatLevel((double) value, LevelUnit::Percent);
+        case Kind::FrequencyIndex: return formatFrequencyIndex((int) q5::roundHalfAway(value));
+        case Kind::GainDb: return formatGainDb((double) value);
+        case Kind::BandwidthQ: return formatBandwidthIndex((int) q5::roundHalfAway(value), BandwidthUnit::Q);
+        case Kind::Hertz: return fixed(value, 2) + "Hz";
+        case Kind::Milliseconds: return juce::String((double) value) + "ms";
+        case Kind::Percent: return fixed(value, 2) + "%";
+        case Kind::Plain:
         default: return fixed(value, 2);
     }
 }
 
-int reverbTimeClass(int algorithm)
+ReverbTimeClass reverbTimeClass(int algorithm)
 {
-    switch (algorithm)
+    switch (q5::singleTypeOfAlgorithm(algorithm))
     {
-        case 1: return 0;
-        case 2: return 1;
-        case 3: return 2;
-        default: return 3;
+        case q5::HallType: return ReverbTimeClass::Hall;
+        case q5::RoomType: return ReverbTimeClass::Room;
+        case q5::PlateType: return ReverbTimeClass::Plate;
+        default: return ReverbTimeClass::Other;
     }
 }
 
-juce::String effectValueText(int textKind, float value, int) { return formatEffectValue(textKind, value); }
-juce::String effectIntValueText(int textKind, int value, int) { return formatEffectValue(textKind, (float) value); }
+juce::String effectValueText(q5::EffectTextKind textKind, float value, int) { return formatEffectValue(textKind, value); }
+juce::String effectIntValueText(q5::EffectTextKind textKind, int value, int) { return formatEffectValue(textKind, (float) value); }
 juce::String phaseText(bool value, int) { return value ? "inverse" : "normal"; }
 juce::String wordsText(int value, int) { return wordCountText(value); }
 juce::String gainDbText(float value, int) { return formatGainDb((double) value); }

@@ -58,21 +58,21 @@ EditPanel::EditPanel(QUORINZQVQ5Plugin& processorIn)
     : processor(processorIn), parameters(processorIn.parameters), viewport(juce::String())
 {
     openSections = readOpenSections(readViewKey(processor, uiOpen));
-    q5ui::timeUnitMode = readUnitChoice(readViewKey(processor, uiTime), 3);
-    q5ui::levelUnitMode = readUnitChoice(readViewKey(processor, uiLevel), 1);
-    q5ui::qUnitMode = readUnitChoice(readViewKey(processor, uiQ), 1);
+    q5ui::timeUnitMode = static_cast<DelayUnit>(readUnitChoice(readViewKey(processor, uiTime), 3));
+    q5ui::levelUnitMode = static_cast<LevelUnit>(readUnitChoice(readViewKey(processor, uiLevel), 1));
+    q5ui::qUnitMode = static_cast<BandwidthUnit>(readUnitChoice(readViewKey(processor, uiQ), 1));
     updateDisplayModes();
 
-    timeRow = std::make_unique<q5ui::OptionRow>(juce::StringArray { "word", "msec", "m", "feet" }, q5ui::timeUnitMode, [this](int index) {
-        q5ui::timeUnitMode = index;
+    timeRow = std::make_unique<q5ui::OptionRow>(juce::StringArray { "word", "msec", "m", "feet" }, static_cast<int>(q5ui::timeUnitMode), [this](int index) {
+        q5ui::timeUnitMode = static_cast<DelayUnit>(index);
         applyUnitChange();
     });
-    levelRow = std::make_unique<q5ui::OptionRow>(juce::StringArray { "%", "dB" }, q5ui::levelUnitMode, [this](int index) {
-        q5ui::levelUnitMode = index;
+    levelRow = std::make_unique<q5ui::OptionRow>(juce::StringArray { "%", "dB" }, static_cast<int>(q5ui::levelUnitMode), [this](int index) {
+        q5ui::levelUnitMode = static_cast<LevelUnit>(index);
         applyUnitChange();
     });
-    qRow = std::make_unique<q5ui::OptionRow>(juce::StringArray { "q", "oct" }, q5ui::qUnitMode, [this](int index) {
-        q5ui::qUnitMode = index;
+    qRow = std::make_unique<q5ui::OptionRow>(juce::StringArray { "q", "oct" }, static_cast<int>(q5ui::qUnitMode), [this](int index) {
+        q5ui::qUnitMode = static_cast<BandwidthUnit>(index);
         applyUnitChange();
     });
     addAndMakeVisible(*timeRow);
@@ -198,9 +198,9 @@ void EditPanel::scrollToSection(int index)
 void EditPanel::saveUiState()
 {
     writeViewKey(processor, uiOpen, openSections.joinIntoString(","));
-    writeViewKey(processor, uiTime, q5ui::timeUnitMode);
-    writeViewKey(processor, uiLevel, q5ui::levelUnitMode);
-    writeViewKey(processor, uiQ, q5ui::qUnitMode);
+    writeViewKey(processor, uiTime, static_cast<int>(q5ui::timeUnitMode));
+    writeViewKey(processor, uiLevel, static_cast<int>(q5ui::levelUnitMode));
+    writeViewKey(processor, uiQ, static_cast<int>(q5ui::qUnitMode));
 }
 
 void EditPanel::updateDisplayModes()
@@ -221,7 +221,7 @@ juce::String EditPanel::reverbTimeText(double index) const
 
 juce::String EditPanel::sizeText(double value) const
 {
-    return juce::String(juce::roundToInt(value) / (displayClass == 1 ? 10.0 : 20.0), 2);
+    return juce::String(juce::roundToInt(value) / (displayClass == ReverbTimeClass::Room ? 10.0 : 20.0), 2);
 }
 
 void EditPanel::timerCallback()

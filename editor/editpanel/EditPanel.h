@@ -4,6 +4,7 @@
 #include "editor/kit/OptionRow.h"
 #include "editor/kit/PhaseSwitch.h"
 #include "editor/kit/TogButton.h"
+#include "processor/ValueText.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -47,9 +48,9 @@ public:
     // The heading's second line: "P" + the FACTORY slot + " · parameters".
     juce::String presetLine();
 
-    // This editor's display class of "rev_algorithm" (0 Hall, 1 Room, 2 Plate, 3 other): the
-    // reverb-time and size texts of this panel follow it, so two editors never mix their texts.
-    int getDisplayClass() const { return displayClass; }
+    // This editor's display class of "rev_algorithm": the reverb-time and size texts of this
+    // panel follow it, so two editors never mix their texts.
+    ReverbTimeClass getDisplayClass() const { return displayClass; }
     juce::String reverbTimeText(double index) const;
     juce::String sizeText(double value) const;
 
@@ -59,7 +60,7 @@ public:
     std::atomic<bool> dirty { false };
     float lastTempo = 0.0f;
     int lastCompileResult = 0;
-    int displayClass = 3;
+    ReverbTimeClass displayClass = ReverbTimeClass::Other;
     juce::Viewport viewport;
     juce::Component content;
     juce::OwnedArray<Section> sections;

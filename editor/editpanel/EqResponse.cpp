@@ -1,5 +1,7 @@
 #include "editor/editpanel/EqResponse.h"
 
+#include "engine/EngineConstants.h"
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -27,7 +29,7 @@ double eqPlotFrequency(int k)
 double eqResponseDb(const EqSections& sections, double frequency)
 {
     using C = std::complex<double>;
-    const double w = std::min(frequency, 20000.0) * 2.0 * std::numbers::pi / 40000.0;
+    const double w = std::min(frequency, 20000.0) * 2.0 * std::numbers::pi / q5::unitSampleRate;
     const double c1 = std::cos(-w);
     const double s1 = std::sin(-w);
     const C z1(c1, s1);

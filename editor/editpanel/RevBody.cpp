@@ -280,8 +280,8 @@ juce::String RevBody::getSummaryText()
 
     if (isStereoReverb(a))
     {
-        const int k = reverbTimeClass(a);
-        const double divisor = k == 1 ? 10.0 : 20.0;
+        const ReverbTimeClass k = reverbTimeClass(a);
+        const double divisor = k == ReverbTimeClass::Room ? 10.0 : 20.0;
         text << s << formatReverbTime(whole("rev_rtIdx"), k) << s << "size " << juce::String(whole("rev_sizeB") / divisor, 2) << s
              << "predelay 1 " << formatDelayWords(whole("rev_pd1Time"), q5ui::timeUnitMode) << s << "spread "
              << juce::String(whole("rev_spreadB") / divisor, 2);

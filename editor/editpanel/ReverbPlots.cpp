@@ -99,7 +99,7 @@ void TapPlot::paint(juce::Graphics& g)
 
 DecayPlot::DecayPlot(juce::AudioProcessorValueTreeState& parametersIn) : parameters(parametersIn) {}
 
-float decaySeconds(int index, int displayClass)
+float decaySeconds(int index, ReverbTimeClass displayClass)
 {
     return static_cast<float>(reverbTimeSeconds(index, displayClass));
 }
@@ -124,7 +124,7 @@ juce::String decayAxisText(int axisSeconds)
 void DecayPlot::paint(juce::Graphics& g)
 {
     const auto p = startPlot(g, *this);
-    const int k = reverbTimeClass(parameterIndex(parameters, "rev_algorithm"));
+    const ReverbTimeClass k = reverbTimeClass(parameterIndex(parameters, "rev_algorithm"));
     const int i = parameterIndex(parameters, "rev_rtIdx");
     const float t = decaySeconds(i, k);
     const int o = decayAxisSeconds(t);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "processor/ValueText.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -42,7 +44,7 @@ public:
 };
 
 // The reverb time in seconds of index i in display class k, in single precision.
-float decaySeconds(int index, int displayClass);
+float decaySeconds(int index, ReverbTimeClass displayClass);
 // The decay plot's axis length in whole seconds. Compared in single precision, so that 2.4 s
 // (Room 60, Hall 24) keeps the 3-second axis.
 int decayAxisSeconds(float seconds);

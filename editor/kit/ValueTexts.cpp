@@ -29,7 +29,7 @@ juce::String reverbTimeText(double value) { return formatReverbTime(juce::roundT
 
 juce::String sizeText(double value)
 {
-    return juce::String(juce::roundToInt(value) / (algorithmDisplayClass == 1 ? 10.0 : 20.0), 2);
+    return juce::String(juce::roundToInt(value) / (algorithmDisplayClass == ReverbTimeClass::Room ? 10.0 : 20.0), 2);
 }
 
 juce::String fractionText(double value)

@@ -7,24 +7,6 @@
 
 namespace
 {
-std::vector<float> allValues(QUORINZQVQ5Plugin& processor)
-{
-    std::vector<float> values;
-    for (auto* p : processor.getParameters())
-        values.push_back(p->getValue());
-    return values;
-}
-
-juce::String changedId(QUORINZQVQ5Plugin& processor, const std::vector<float>& before)
-{
-    const auto& list = processor.getParameters();
-    for (int i = 0; i < list.size(); ++i)
-        if (list[i]->getValue() != before[static_cast<std::size_t>(i)])
-            if (auto* p = dynamic_cast<juce::AudioProcessorParameterWithID*>(list[i]))
-                return p->paramID;
-    return {};
-}
-
 void click(juce::Button& button)
 {
     if (button.onClick)
@@ -34,13 +16,13 @@ void click(juce::Button& button)
 
 juce::String boundParameterId(QUORINZQVQ5Plugin& processor, juce::Component& control)
 {
-    const auto before = allValues(processor);
+    const auto before = allParameterValues(processor);
     if (auto* knob = dynamic_cast<q5ui::Knob*>(&control))
     {
         auto& slider = knob->slider;
         const double old = slider.getValue();
         slider.setValue(old == slider.getMaximum() ? slider.getMinimum() : slider.getMaximum(), juce::sendNotificationSync);
-        const auto id = changedId(processor, before);
+        const auto id = changedParameterId(processor, before);
         slider.setValue(old, juce::sendNotificationSync);
         return id;
     }
@@ -49,7 +31,7 @@ juce::String boundParameterId(QUORINZQVQ5Plugin& processor, juce::Component& con
         auto& sw = phase->phaseSwitch;
         const bool on = sw.onButton.selected;
         click(on ? sw.offButton : sw.onButton);
-        const auto id = changedId(processor, before);
+        const auto id = changedParameterId(processor, before);
         click(on ? sw.onButton : sw.offButton);
         return id;
     }
@@ -61,4 +43,22 @@ juce::MouseEvent mouseRelease(juce::Component& component, juce::Point<float> pos
     const auto now = juce::Time::getCurrentTime();
     return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), position, juce::ModifierKeys(), 0.0f, 0.0f, 0.0f, 0.0f,
                             0.0f, &component, &component, now, position, now, 1, dragged);
+}
+
+std::vector<float> allParameterValues(QUORINZQVQ5Plugin& processor)
+{
+    std::vector<float> values;
+    for (auto* p : processor.getParameters())
+        values.push_back(p->getValue());
+    return values;
+}
+
+juce::String changedParameterId(QUORINZQVQ5Plugin& processor, const std::vector<float>& before)
+{
+    const auto& list = processor.getParameters();
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i]->getValue() != before[static_cast<std::size_t>(i)])
+            if (auto* p = dynamic_cast<juce::AudioProcessorParameterWithID*>(list[i]))
+                return p->paramID;
+    return {};
 }

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 // A processor and its edit panel at the editor's 1440 x 860 design size. The unit choices are
 // process-wide, so every case starts from the defaults.
@@ -18,9 +19,9 @@ struct EditPanelFixture : ::testing::Test
 {
     EditPanelFixture()
     {
-        q5ui::levelUnitMode = 0;
-        q5ui::timeUnitMode = 0;
-        q5ui::qUnitMode = 0;
+        q5ui::levelUnitMode = LevelUnit::Percent;
+        q5ui::timeUnitMode = DelayUnit::Words;
+        q5ui::qUnitMode = BandwidthUnit::Q;
     }
 
     EditPanel& makePanel()
@@ -59,6 +60,11 @@ struct EditPanelFixture : ::testing::Test
 
 // A release of the left button at a point of the component, after a drag or not.
 juce::MouseEvent mouseRelease(juce::Component& component, juce::Point<float> position, bool dragged);
+
+// Every parameter's normalised value, in the processor's order, and the id of the first one that
+// differs from such a list now (empty when none does).
+std::vector<float> allParameterValues(QUORINZQVQ5Plugin& processor);
+juce::String changedParameterId(QUORINZQVQ5Plugin& processor, const std::vector<float>& before);
 
 // The id of the parameter a control drives, found by moving the control and seeing which
 // parameter follows (the value is put back afterwards); empty when none does.

@@ -75,9 +75,9 @@ TEST_F(EditPanelFixture, UnitChoicesAreReadClamped)
             else
                 state().setProperty(key, value, nullptr);
         makePanel();
-        EXPECT_EQ(q5ui::timeUnitMode, c.expectTime);
-        EXPECT_EQ(q5ui::levelUnitMode, c.expectLevel);
-        EXPECT_EQ(q5ui::qUnitMode, c.expectQ);
+        EXPECT_EQ(static_cast<int>(q5ui::timeUnitMode), c.expectTime);
+        EXPECT_EQ(static_cast<int>(q5ui::levelUnitMode), c.expectLevel);
+        EXPECT_EQ(static_cast<int>(q5ui::qUnitMode), c.expectQ);
         EXPECT_EQ(panel->timeRow->getSelected(), c.expectTime);
     }
 }
@@ -88,7 +88,7 @@ TEST_F(EditPanelFixture, ChoosingAUnitSavesAndRebuildsAtOnce)
     auto& p = makePanel();
     juce::Component::SafePointer<juce::Component> before(fx(1).controls[0]);
     p.timeRow->buttons[3]->onClick();
-    EXPECT_EQ(q5ui::timeUnitMode, 3);
+    EXPECT_EQ(q5ui::timeUnitMode, DelayUnit::Feet);
     EXPECT_EQ(static_cast<int>(state().getProperty("uiTime")), 3);
     EXPECT_TRUE(state().hasProperty("uiLevel"));
     EXPECT_EQ(before.getComponent(), nullptr);
@@ -231,8 +231,8 @@ TEST_F(EditPanelFixture, DisplayClassIsTheEditorsOwn)
     hall.timerCallback();
     room.timerCallback();
 
-    EXPECT_EQ(room.getDisplayClass(), 1);
-    EXPECT_EQ(hall.getDisplayClass(), 0);
+    EXPECT_EQ(room.getDisplayClass(), ReverbTimeClass::Room);
+    EXPECT_EQ(hall.getDisplayClass(), ReverbTimeClass::Hall);
     EXPECT_EQ(room.reverbTimeText(100), "4.00 sec");
     EXPECT_EQ(hall.reverbTimeText(100), "10.0 sec");
     EXPECT_EQ(room.sizeText(45), "4.50");
@@ -240,7 +240,7 @@ TEST_F(EditPanelFixture, DisplayClassIsTheEditorsOwn)
 
     set("rev_algorithm", 0);
     room.timerCallback();
-    EXPECT_EQ(room.getDisplayClass(), 3);
+    EXPECT_EQ(room.getDisplayClass(), ReverbTimeClass::Other);
 }
 
 TEST_F(EditPanelFixture, SubLabelsAndHeadingTexts)

@@ -4,40 +4,22 @@
 
 namespace
 {
-std::vector<float> allValues(QUORINZQVQ5Plugin& processor)
-{
-    std::vector<float> values;
-    for (auto* p : processor.getParameters())
-        values.push_back(p->getValue());
-    return values;
-}
-
-juce::String changedId(QUORINZQVQ5Plugin& processor, const std::vector<float>& before)
-{
-    const auto& list = processor.getParameters();
-    for (int i = 0; i < list.size(); ++i)
-        if (list[i]->getValue() != before[static_cast<std::size_t>(i)])
-            if (auto* p = dynamic_cast<juce::AudioProcessorParameterWithID*>(list[i]))
-                return p->paramID;
-    return {};
-}
-
 juce::String sliderId(QUORINZQVQ5Plugin& processor, juce::Slider& slider)
 {
-    const auto before = allValues(processor);
+    const auto before = allParameterValues(processor);
     const double old = slider.getValue();
     slider.setValue(old == slider.getMaximum() ? slider.getMinimum() : slider.getMaximum(), juce::sendNotificationSync);
-    const auto id = changedId(processor, before);
+    const auto id = changedParameterId(processor, before);
     slider.setValue(old, juce::sendNotificationSync);
     return id;
 }
 
 juce::String switchId(QUORINZQVQ5Plugin& processor, q5ui::PhaseSwitch& sw)
 {
-    const auto before = allValues(processor);
+    const auto before = allParameterValues(processor);
     const bool on = sw.onButton.selected;
     (on ? sw.offButton : sw.onButton).onClick();
-    const auto id = changedId(processor, before);
+    const auto id = changedParameterId(processor, before);
     (on ? sw.onButton : sw.offButton).onClick();
     return id;
 }

@@ -126,7 +126,7 @@ TEST_F(RevBodyFixture, ControlDetailsOfHallAndMonoSt)
     // The rebuild sets this editor's display class: Room's reverb time and size have fine steps.
     set("rev_algorithm", 2);
     pump();
-    EXPECT_EQ(p.getDisplayClass(), 1);
+    EXPECT_EQ(p.getDisplayClass(), ReverbTimeClass::Room);
     EXPECT_EQ(knob(0).textFunction(100), "4.00 sec");
     EXPECT_EQ(knob(1).textFunction(45), "4.50");
     set("rev_algorithm", 1);
@@ -252,7 +252,7 @@ TEST_P(RevBodyTexts, SummaryStatusAndCode)
     for (const auto& [id, value] : c.values)
         set(id, value);
     makePanel();
-    q5ui::timeUnitMode = c.timeUnit;
+    q5ui::timeUnitMode = static_cast<DelayUnit>(c.timeUnit);
     auto& b = rev();
     if (b.channelSelector->isVisible())
     {

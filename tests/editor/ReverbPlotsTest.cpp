@@ -27,7 +27,7 @@ TEST(DecayAxis, TableOfReverbTimes)
                            DecayCase { "Room101", 101, 1, 4.4f, 6, "0    2    4    6sec" },
                            DecayCase { "Zero", 0, 3, 0.0f, 3, "0    1    2    3sec" } })
     {
-        const float t = decaySeconds(c.index, c.displayClass);
+        const float t = decaySeconds(c.index, static_cast<ReverbTimeClass>(c.displayClass));
         EXPECT_FLOAT_EQ(t, c.seconds) << c.name;
         EXPECT_EQ(decayAxisSeconds(t), c.axis) << c.name;
         EXPECT_EQ(decayAxisText(c.axis), c.axisText) << c.name;

@@ -36,7 +36,7 @@ TEST_F(EditPanelFixture, MixerSummaryFollowsLevelsPansAndPhases)
     EXPECT_EQ(in.getStatusText(), in.getSummaryText());
     EXPECT_EQ(in.getShortCode(), "CH1/CH2");
 
-    q5ui::levelUnitMode = 1;
+    q5ui::levelUnitMode = LevelUnit::Decibels;
     struct Level
     {
         float value;

@@ -27,12 +27,18 @@ struct ScopedModes
 {
     explicit ScopedModes(const Modes& m)
     {
-        q5ui::levelUnitMode = m.level;
-        q5ui::timeUnitMode = m.time;
-        q5ui::qUnitMode = m.q;
-        q5ui::algorithmDisplayClass = m.displayClass;
+        q5ui::levelUnitMode = static_cast<LevelUnit>(m.level);
+        q5ui::timeUnitMode = static_cast<DelayUnit>(m.time);
+        q5ui::qUnitMode = static_cast<BandwidthUnit>(m.q);
+        q5ui::algorithmDisplayClass = static_cast<ReverbTimeClass>(m.displayClass);
     }
-    ~ScopedModes() { q5ui::levelUnitMode = q5ui::timeUnitMode = q5ui::qUnitMode = q5ui::algorithmDisplayClass = 0; }
+    ~ScopedModes()
+    {
+        q5ui::levelUnitMode = LevelUnit::Percent;
+        q5ui::timeUnitMode = DelayUnit::Words;
+        q5ui::qUnitMode = BandwidthUnit::Q;
+        q5ui::algorithmDisplayClass = ReverbTimeClass::Hall;
+    }
 };
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -88,7 +89,8 @@ TEST_P(SoftClip, MeetsItsKneeWithEqualValueAndSlopeAndStaysBounded)
 
 INSTANTIATE_TEST_SUITE_P(Knees, SoftClip,
                          ::testing::Values(ClipCase{ &AnalogStage::softClipInput, 0.85f, 0.84754354f, 0.99133f, 1.122f },
-                                           ClipCase{ &AnalogStage::softClipOutput, 1.1f, 1.094676f, 0.98548f, 1.413f }));
+                                           ClipCase{ &AnalogStage::softClipOutput, 1.1f, 1.094676f, 0.98548f, 1.413f }),
+                         [](const ::testing::TestParamInfo<ClipCase>& info) { return info.param.clip == &AnalogStage::softClipInput ? "Input" : "Output"; });
 
 TEST(AnalogStage, InputSoftClipValues)
 {

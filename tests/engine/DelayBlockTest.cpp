@@ -219,7 +219,12 @@ INSTANTIATE_TEST_SUITE_P(BothHalves, Delay1Echoes,
                                            EchoCase{0, 12345, 89.0625, true, -1}, EchoCase{1, 6001, 25.0, true, -1},
                                            EchoCase{0, 65516, 75.0, false, -1}, EchoCase{1, 60000, 35.0, false, -1},
                                            EchoCase{0, 8000, 50.0, false, 6000}, EchoCase{1, 8000, 62.5, true, 19200},
-                                           EchoCase{0, 20000, 50.0, false, 32767}));
+                                           EchoCase{0, 20000, 50.0, false, 32767}),
+                         [](const ::testing::TestParamInfo<EchoCase>& info) {
+                             const EchoCase& c = info.param;
+                             return "Rev" + std::to_string(c.block + 1) + "Words" + std::to_string(c.time) + (c.inverted ? "Inverted" : "")
+                                    + (c.sync >= 0 ? "Sync" + std::to_string(c.sync) : "");
+                         });
 
 TEST(Delay1Echoes, AtFullFeedbackTheRepeatsStayBounded)
 {
@@ -304,7 +309,12 @@ INSTANTIATE_TEST_SUITE_P(BothHalves, Delay2Taps,
                          ::testing::Values(Delay2Case{0, 2000, 7001, 11003, -1}, Delay2Case{1, 1200, 9001, 13007, -1},
                                            Delay2Case{0, 0, 3000, 1000, -1}, Delay2Case{1, 32767, 1, 32767, -1},
                                            Delay2Case{0, 500, 7001, 11003, 19200}, Delay2Case{1, 2000, 12000, 6000, 30000},
-                                           Delay2Case{0, 100, 4000, 4000, 32767}));
+                                           Delay2Case{0, 100, 4000, 4000, 32767}),
+                         [](const ::testing::TestParamInfo<Delay2Case>& info) {
+                             const Delay2Case& c = info.param;
+                             return "Rev" + std::to_string(c.block + 1) + "Predelay" + std::to_string(c.predelay) + "Taps" + std::to_string(c.a) + "And"
+                                    + std::to_string(c.b) + (c.sync >= 0 ? "Sync" + std::to_string(c.sync) : "");
+                         });
 
 // ---------------------------------------------------------------------------------------------
 // Filters: a flat word is flat (above: every echo is the bare impulse); a gain word shapes the
@@ -392,7 +402,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{delay2, 0, 7, 0x2050, -1, 0, Section::Low, 32, 80, 0},
                       FilterCase{delay2, 1, 8, 0x34c0, -1, 0, Section::High, 52, 192, 0},
                       FilterCase{delay2, 0, 17, 0x1828, 18, 0xa078, Section::Low, 24, 160, 0},
-                      FilterCase{delay2, 1, 19, 0x2838, 20, 0x7840, Section::High, 56, 64, 0}));
+                      FilterCase{delay2, 1, 19, 0x2838, 20, 0x7840, Section::High, 56, 64, 0}),
+                         [](const ::testing::TestParamInfo<FilterCase>& info) {
+        const FilterCase& c = info.param;
+        return std::string(c.type == delay1 ? "Delay1" : "Delay2") + "Rev" + std::to_string(c.block + 1) + "Word" + std::to_string(c.word);
+    });
 
 // ---------------------------------------------------------------------------------------------
 // Every program the parameters can give compiles, with the control words of its type pair.

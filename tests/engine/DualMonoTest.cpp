@@ -184,43 +184,58 @@ TEST_P(DualPlateTime, T30InTheMidOctaveMatchesTheRow)
 
 INSTANTIATE_TEST_SUITE_P(Rows, DualPlateTime,
                          ::testing::Values(PlateTime{1, 3}, PlateTime{1, 6}, PlateTime{1, 12}, PlateTime{1, 30}, PlateTime{1, 80},
-                                           PlateTime{1, 120}, PlateTime{2, 5}, PlateTime{2, 21}, PlateTime{2, 50}, PlateTime{2, 100}));
+                                           PlateTime{1, 120}, PlateTime{2, 5}, PlateTime{2, 21}, PlateTime{2, 50}, PlateTime{2, 100}),
+                         [](const ::testing::TestParamInfo<PlateTime>& info) {
+                             return "Rev" + std::to_string(info.param.rev) + "Row" + std::to_string(info.param.row);
+                         });
 } // namespace
 
 namespace
 {
 // 30 s of noise then silence at extreme and random settings of every pair: the guard never trips,
-// nothing turns to NaN.
-TEST(DualMono, EveryPairStaysBoundedUnderNoise)
+// nothing turns to NaN. One case per REV1 block, so that ctest spreads them.
+class EveryPair : public ::testing::TestWithParam<Block>
 {
-    std::mt19937 random(11);
+};
+
+TEST_P(EveryPair, StaysBoundedUnderNoise)
+{
+    const int r1 = GetParam();
+    std::mt19937 random(static_cast<unsigned>(10 + r1));
     std::normal_distribution<double> noise(0.0, 0.3);
     auto engine = std::make_unique<q5::ReverbEngine>();
     const double seconds = sanitized ? 2.0 : 30.0;
-    for (int r1 = Plate; r1 <= Delay2; ++r1)
-        for (int r2 = Plate; r2 <= Delay2; ++r2)
-            for (int n = 0; n < 2; ++n)
+    for (int r2 = Plate; r2 <= Delay2; ++r2)
+        for (int n = 0; n < 2; ++n)
+        {
+            Mono m(r1, r2);
+            m.p.randomise(random, n == 0);
+            m.p.set("mono_rev1", static_cast<float>(r1));
+            m.p.set("mono_rev2", static_cast<float>(r2));
+            const q5::HardwareProgram program = m.p.program(q5::parseProgramText(q5::defaultProgramText(
+                static_cast<std::uint8_t>(r2 + 8), static_cast<std::uint8_t>(r1 + 8))));
+            q5::CompiledProgram c;
+            ASSERT_EQ(q5::ProgramCompiler::compile(program, c), q5::compileOk);
+            engine->loadProgram(c);
+            double l = 0, r = 0;
+            for (int i = 0; i < static_cast<int>(seconds * rate); ++i)
             {
-                Mono m(r1, r2);
-                m.p.randomise(random, n == 0);
-                m.p.set("mono_rev1", static_cast<float>(r1));
-                m.p.set("mono_rev2", static_cast<float>(r2));
-                const q5::HardwareProgram program = m.p.program(q5::parseProgramText(q5::defaultProgramText(
-                    static_cast<std::uint8_t>(r2 + 8), static_cast<std::uint8_t>(r1 + 8))));
-                q5::CompiledProgram c;
-                ASSERT_EQ(q5::ProgramCompiler::compile(program, c), q5::compileOk);
-                engine->loadProgram(c);
-                double l = 0, r = 0;
-                for (int i = 0; i < static_cast<int>(seconds * rate); ++i)
-                {
-                    engine->tick(noise(random), noise(random), l, r);
-                    ASSERT_TRUE(std::abs(l) < 10000.0 && std::abs(r) < 10000.0) << q5::programText(program);
-                }
-                for (int i = 0; i < static_cast<int>(rate); ++i)
-                {
-                    engine->tick(0.0, 0.0, l, r);
-                    ASSERT_TRUE(std::isfinite(l) && std::isfinite(r));
-                }
+                engine->tick(noise(random), noise(random), l, r);
+                ASSERT_TRUE(std::abs(l) < 10000.0 && std::abs(r) < 10000.0) << q5::programText(program);
             }
+            for (int i = 0; i < static_cast<int>(rate); ++i)
+            {
+                engine->tick(0.0, 0.0, l, r);
+                ASSERT_TRUE(std::isfinite(l) && std::isfinite(r));
+            }
+        }
 }
+
+std::string blockName(const ::testing::TestParamInfo<Block>& info)
+{
+    constexpr const char* names[] = { "Off", "Plate", "Gate", "EarlyRef", "Delay1", "Delay2" };
+    return std::string("Rev1") + names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(DualMono, EveryPair, ::testing::Values(Plate, Gate, EarlyRef, Delay1, Delay2), blockName);
 } // namespace

@@ -15,6 +15,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 // "Early Ref" (single type 5) and the dual-mono "Early Ref" block (type 11), on the real compiler
@@ -372,7 +373,8 @@ TEST_P(EveryProgram, NoiseThenSilenceStaysBoundedAndEndsInSilence)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EarlyRefTypes, EveryProgram, ::testing::Values(5, 11));
+INSTANTIATE_TEST_SUITE_P(EarlyRefTypes, EveryProgram, ::testing::Values(5, 11),
+                         [](const ::testing::TestParamInfo<int>& info) { return info.param == 5 ? "Single" : "Mono"; });
 
 TEST(EarlyRef, ParametersReachTheDirectAndReverbLevelsOfTheDefaultText)
 {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -114,13 +115,20 @@ TEST_P(GateForm, AnImpulseShowsTheFormOverTheGateTime)
     EXPECT_LT(levelDb(ir, 0.65, 0.3), gate - 60.0);
 }
 
+std::string formName(const ::testing::TestParamInfo<FormCase>& info)
+{
+    constexpr const char* forms[] = {"Linear1", "Linear2", "Exp1", "Exp2"};
+    return std::string(forms[info.param.form & 3]) + (info.param.reverse != 0 ? "Reverse" : "Normal");
+}
+
 // Exp: a half-life of Z = 94 ms; linear: 1 - t / (10.24 x 94 ms); Reverse reads the form backwards.
 INSTANTIATE_TEST_SUITE_P(Forms, GateForm,
                          ::testing::Values(FormCase{0, 0, 20 * std::log10((1 - 460 / 962.56) / (1 - 200 / 962.56))},
                                            FormCase{1, 0, 20 * std::log10((1 - 460 / 962.56) / (1 - 200 / 962.56))},
                                            FormCase{2, 0, -6.0206 * 260 / 94}, FormCase{3, 0, -6.0206 * 260 / 94},
                                            FormCase{0, 1, -20 * std::log10((1 - 480 / 962.56) / (1 - 220 / 962.56))},
-                                           FormCase{2, 1, 6.0206 * 260 / 94}, FormCase{3, 1, 6.0206 * 260 / 94}));
+                                           FormCase{2, 1, 6.0206 * 260 / 94}, FormCase{3, 1, 6.0206 * 260 / 94}),
+                         formName);
 
 // The time the tail after the gate takes to fall from -5 dB to -35 dB, scaled to 60 dB.
 double releaseSeconds(int release)
@@ -255,7 +263,14 @@ constexpr const char* longestText = "00 04 0000 0000 0400 0400 7fff 7fff 7fff 00
 
 INSTANTIATE_TEST_SUITE_P(Programs, GateStability,
                          ::testing::Values(NoiseCase{u001Text, "U001"}, NoiseCase{p007Text, "dual Gate"},
-                                           NoiseCase{longestText, "longest"}));
+                                           NoiseCase{longestText, "longest"}),
+                         [](const ::testing::TestParamInfo<NoiseCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c != 0; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });
 
 // The dual block: REV1 on input 1, REV2 on input 2, each a gated reverb of its own gate time.
 TEST(DualGate, EachHalfGatesItsOwnInput)

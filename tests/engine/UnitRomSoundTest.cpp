@@ -23,6 +23,8 @@ const char* name(int algorithm)
     return algorithm == 1 ? "Hall" : algorithm == 2 ? "Room" : "Plate";
 }
 
+std::string algorithmName(const ::testing::TestParamInfo<int>& info) { return name(info.param); }
+
 // The time the display shows for an index (Room 0.4 x the others).
 double shown(int algorithm, int index)
 {
@@ -67,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Display, ReverbTime,
                                            TimeCase{2, 3}, TimeCase{2, 4}, TimeCase{2, 5}, TimeCase{2, 7}, TimeCase{2, 10}, TimeCase{2, 20}, TimeCase{2, 50},
                                            TimeCase{2, 100}, TimeCase{2, 150}, TimeCase{2, 189}, TimeCase{3, 3}, TimeCase{3, 6},
                                            TimeCase{3, 10}, TimeCase{3, 20}, TimeCase{3, 45}, TimeCase{3, 90}, TimeCase{3, 110},
-                                           TimeCase{3, 160}));
+                                           TimeCase{3, 160}),
+                         [](const ::testing::TestParamInfo<TimeCase>& info) {
+                             return name(info.param.algorithm) + std::string("Index") + std::to_string(info.param.index);
+                         });
 
 // The tank alone, fed once: no early reflections, no second pre-delay, pre-delay 1 at its shortest.
 void tankOnly(ReverbParameters& p)
@@ -163,7 +168,12 @@ INSTANTIATE_TEST_SUITE_P(HallRoomPlate, SmoothDecay,
                                            EnvelopeCase{3, 20, 5, 20, 2.5, 8.5, 0.35, 1.3},
                                            EnvelopeCase{3, 20, 25, 20, 1.0, 4.0, 0.35, 0.15},
                                            EnvelopeCase{3, 20, 20, 5, 1.0, 3.0, 0.3, 0.15},
-                                           EnvelopeCase{3, 20, 20, 25, 1.0, 3.0, 0.25, 0.15}));
+                                           EnvelopeCase{3, 20, 20, 25, 1.0, 3.0, 0.25, 0.15}),
+                         [](const ::testing::TestParamInfo<EnvelopeCase>& info) {
+                             const EnvelopeCase& c = info.param;
+                             return name(c.algorithm) + std::string("Index") + std::to_string(c.index) + "Size" + std::to_string(c.size) + "Spread"
+                                    + std::to_string(c.spread);
+                         });
 
 struct IndexRange
 {
@@ -198,7 +208,11 @@ INSTANTIATE_TEST_SUITE_P(Display, EveryIndex,
                          ::testing::Values(IndexRange{1, 3, 40}, IndexRange{1, 41, 100}, IndexRange{1, 101, 130}, IndexRange{1, 131, 160},
                                            IndexRange{1, 161, 189}, IndexRange{2, 3, 60}, IndexRange{2, 61, 120}, IndexRange{2, 121, 189},
                                            IndexRange{3, 3, 40}, IndexRange{3, 41, 100}, IndexRange{3, 101, 130}, IndexRange{3, 131, 160},
-                                           IndexRange{3, 161, 189}));
+                                           IndexRange{3, 161, 189}),
+                         [](const ::testing::TestParamInfo<IndexRange>& info) {
+                             return name(info.param.algorithm) + std::string("Indexes") + std::to_string(info.param.first) + "To"
+                                    + std::to_string(info.param.last);
+                         });
 
 class Tail : public ::testing::TestWithParam<int>
 {
@@ -245,7 +259,7 @@ TEST_P(Tail, AMonoInputGivesADecorrelatedTail)
     EXPECT_LE(std::abs(rho), 0.3) << name(algorithm);
 }
 
-INSTANTIATE_TEST_SUITE_P(HallRoomPlate, Tail, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(HallRoomPlate, Tail, ::testing::Values(1, 2, 3), algorithmName);
 
 class Controls : public ::testing::TestWithParam<int>
 {
@@ -311,7 +325,7 @@ TEST_P(Controls, PresenceDarkensTheEarlySound)
     EXPECT_LT(brightness(32), 0.1 * brightness(256));
 }
 
-INSTANTIATE_TEST_SUITE_P(HallRoomPlate, Controls, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(HallRoomPlate, Controls, ::testing::Values(1, 2, 3), algorithmName);
 
 TEST(BassShelf, ChangesTheTailsLowEndByItsGain)
 {
@@ -396,7 +410,7 @@ TEST_P(Taps, PreDelaysStartTheReverbAtTheirWordsWithTheirLevelAndPhase)
     EXPECT_EQ(first(false).first, at1000 + 500);
 }
 
-INSTANTIATE_TEST_SUITE_P(HallRoomPlate, Taps, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(HallRoomPlate, Taps, ::testing::Values(1, 2, 3), algorithmName);
 
 class Stability : public ::testing::TestWithParam<int>
 {
@@ -460,5 +474,5 @@ TEST_P(Stability, NoiseThenSilenceStaysBoundedAndDiesAway)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(HallRoomPlate, Stability, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(HallRoomPlate, Stability, ::testing::Values(1, 2, 3), algorithmName);
 } // namespace

@@ -11,6 +11,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 // The product ROM as the compiler reads it: its fixed tables and the programs of Hall, Room and Plate.
@@ -220,5 +221,6 @@ TEST_P(RingTypes, NoStepFieldIsDrivenByTwoWords)
     EXPECT_GT(owner.size(), 40u);
 }
 
-INSTANTIATE_TEST_SUITE_P(HallRoomPlate, RingTypes, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(HallRoomPlate, RingTypes, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(info.param == 1 ? "Hall" : (info.param == 2 ? "Room" : "Plate")); });
 } // namespace

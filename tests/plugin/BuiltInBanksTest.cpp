@@ -572,7 +572,7 @@ TEST_F(BuiltInBanksTest, UserRecordsKeepTheirColumnsAndSetExactlyTheIdsOfTheirGr
             else if (g == "rev")
             {
                 ids.push_back("rev_rtIdx");
-                for (const auto& tap : q5::tapParameterIds)
+                for (const auto& tap : q5::tapDescriptors)
                     if (tap.plateOnly == 0 || t.type == 3)
                         for (const char* id : { tap.timeId, tap.time2Id, tap.levelId, tap.level2Id, tap.phaseId, tap.phase2Id })
                             ids.push_back(id);

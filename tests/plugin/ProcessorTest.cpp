@@ -213,13 +213,13 @@ TEST_F(ProcessorTest, NonFiniteValuesReadAsDefaults)
 
 TEST_F(ProcessorTest, ProgramTextsBecomeThePendingProgram)
 {
-    plugin.pendingPresent = false;
+    plugin.pendingProgramWaiting = false;
     plugin.programDirty = false;
     plugin.setRomTail("00 04 0400 8001 zz 0002");
     EXPECT_EQ(plugin.parameters.state["romTail"].toString(), "00 04 0400 8001 zz 0002");
     EXPECT_TRUE(plugin.pendingProgram.equals(q5::parseProgramText("00 04 0400 8001")));
     EXPECT_EQ(plugin.pendingProgram.count, 2);
-    EXPECT_TRUE(plugin.pendingPresent.load());
+    EXPECT_TRUE(plugin.pendingProgramWaiting.load());
     EXPECT_TRUE(plugin.programDirty.load());
     EXPECT_EQ(plugin.programLock.load(), 0);
 

@@ -46,23 +46,23 @@ TEST(ValueText, FrequencyIndex)
 TEST(ValueText, BandwidthDelayLevelGain)
 {
     expectTexts({
-        { formatBandwidthIndex(-3, 1), "4 oct" },
-        { formatBandwidthIndex(12, 0), "34.62" },
-        { formatBandwidthIndex(2, 0), "1.414" },
-        { formatBandwidthIndex(3, 7), "2/3 oct" },
-        { formatDelayWords(1, 0), "1 word" },
-        { formatDelayWords(0, 0), "0 words" },
-        { formatDelayWords(2, 5), "2 words" },
-        { formatDelayWords(400, 1), "10.00 msec" },
-        { formatDelayWords(400, 2), "3.40 m" },
-        { formatDelayWords(400, 3), "11.2 feet" },
-        { formatLevel(0, 1), "-inf dB" },
-        { formatLevel(-5, 1), "-inf dB" },
-        { formatLevel(100, 1), "0.0 dB" },
-        { formatLevel(50, 1), "-6.0 dB" },
-        { formatLevel(200, 1), "6.0 dB" },
-        { formatLevel(0, 0), "0.00%" },
-        { formatLevel(50, 0), "50.00%" },
+        { formatBandwidthIndex(-3, BandwidthUnit::Octaves), "4 oct" },
+        { formatBandwidthIndex(12, BandwidthUnit::Q), "34.62" },
+        { formatBandwidthIndex(2, BandwidthUnit::Q), "1.414" },
+        { formatBandwidthIndex(3, static_cast<BandwidthUnit>(7)), "2/3 oct" },
+        { formatDelayWords(1, DelayUnit::Words), "1 word" },
+        { formatDelayWords(0, DelayUnit::Words), "0 words" },
+        { formatDelayWords(2, static_cast<DelayUnit>(5)), "2 words" },
+        { formatDelayWords(400, DelayUnit::Milliseconds), "10.00 msec" },
+        { formatDelayWords(400, DelayUnit::Metres), "3.40 m" },
+        { formatDelayWords(400, DelayUnit::Feet), "11.2 feet" },
+        { formatLevel(0, LevelUnit::Decibels), "-inf dB" },
+        { formatLevel(-5, LevelUnit::Decibels), "-inf dB" },
+        { formatLevel(100, LevelUnit::Decibels), "0.0 dB" },
+        { formatLevel(50, LevelUnit::Decibels), "-6.0 dB" },
+        { formatLevel(200, LevelUnit::Decibels), "6.0 dB" },
+        { formatLevel(0, LevelUnit::Percent), "0.00%" },
+        { formatLevel(50, LevelUnit::Percent), "50.00%" },
         { formatGainDb(0.04), "0.0dB" },
         { formatGainDb(0.045), "+0.0dB" },
         { formatGainDb(-0.04), "-0.0dB" },
@@ -75,16 +75,16 @@ TEST(ValueText, BandwidthDelayLevelGain)
 TEST(ValueText, ReverbTimePerClass)
 {
     expectTexts({
-        { formatReverbTime(100, 1), "4.00 sec" },
-        { formatReverbTime(101, 1), "4.4 sec" },
-        { formatReverbTime(50, 1), "2.00 sec" },
-        { formatReverbTime(50, 0), "5.0 sec" },
-        { formatReverbTime(101, 0), "11.0 sec" },
-        { formatReverbTime(120, 0), "30.0 sec" },
-        { formatReverbTime(120, 2), "30.0 sec" },
-        { formatReverbTime(120, 3), "30.0 sec" },
-        { formatReverbTime(189, 1), "39.6 sec" },
-        { formatReverbTime(3, 0), "0.3 sec" },
+        { formatReverbTime(100, ReverbTimeClass::Room), "4.00 sec" },
+        { formatReverbTime(101, ReverbTimeClass::Room), "4.4 sec" },
+        { formatReverbTime(50, ReverbTimeClass::Room), "2.00 sec" },
+        { formatReverbTime(50, ReverbTimeClass::Hall), "5.0 sec" },
+        { formatReverbTime(101, ReverbTimeClass::Hall), "11.0 sec" },
+        { formatReverbTime(120, ReverbTimeClass::Hall), "30.0 sec" },
+        { formatReverbTime(120, ReverbTimeClass::Plate), "30.0 sec" },
+        { formatReverbTime(120, ReverbTimeClass::Other), "30.0 sec" },
+        { formatReverbTime(189, ReverbTimeClass::Room), "39.6 sec" },
+        { formatReverbTime(3, ReverbTimeClass::Hall), "0.3 sec" },
         { reverbTimeValueText(50, 2), "2.00 sec" },
         { reverbTimeValueText(50, 1), "5.0 sec" },
         { reverbTimeValueText(50, 3), "5.0 sec" },
@@ -97,18 +97,19 @@ TEST(ValueText, ReverbTimePerClass)
 
 TEST(ValueText, EffectKindsAndSmallTexts)
 {
+    using Kind = q5::EffectTextKind;
     expectTexts({
-        { formatEffectValue(5, 0.5f), "0.50Hz" },
-        { formatEffectValue(6, 80.0f), "80ms" },
-        { formatEffectValue(6, 1.5f), "1.5ms" },
-        { formatEffectValue(7, 5.0f), "5.00%" },
-        { formatEffectValue(1, 30.0f), "30.00%" },
-        { formatEffectValue(0, 3.0f), "3.00" },
-        { formatEffectValue(2, 40.4f), "1.00 kHz" },
-        { formatEffectValue(2, 40.5f), "1.12 kHz" },
-        { formatEffectValue(4, 2.0f), "1.414" },
-        { formatEffectValue(3, -1.5f), "-1.5dB" },
-        { formatEffectValue(9, 3.0f), "3.00" },
+        { formatEffectValue(Kind::Hertz, 0.5f), "0.50Hz" },
+        { formatEffectValue(Kind::Milliseconds, 80.0f), "80ms" },
+        { formatEffectValue(Kind::Milliseconds, 1.5f), "1.5ms" },
+        { formatEffectValue(Kind::Percent, 5.0f), "5.00%" },
+        { formatEffectValue(Kind::Level, 30.0f), "30.00%" },
+        { formatEffectValue(Kind::Plain, 3.0f), "3.00" },
+        { formatEffectValue(Kind::FrequencyIndex, 40.4f), "1.00 kHz" },
+        { formatEffectValue(Kind::FrequencyIndex, 40.5f), "1.12 kHz" },
+        { formatEffectValue(Kind::BandwidthQ, 2.0f), "1.414" },
+        { formatEffectValue(Kind::GainDb, -1.5f), "-1.5dB" },
+        { formatEffectValue(static_cast<Kind>(9), 3.0f), "3.00" },
         { fraction256Text(128, 0), "0.500" },
         { fraction256Text(1, 0), "0.003" },
         { fraction256Text(255, 0), "0.996" },
@@ -123,10 +124,11 @@ TEST(ValueText, EffectKindsAndSmallTexts)
 
 TEST(ValueText, NonFiniteIndexesNeverReachAnIntegerConversion)
 {
+    using Kind = q5::EffectTextKind;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    EXPECT_EQ(formatEffectValue(2, nan), "10.0 Hz");
-    EXPECT_EQ(formatEffectValue(4, inf), "0.267");
+    EXPECT_EQ(formatEffectValue(Kind::FrequencyIndex, nan), "10.0 Hz");
+    EXPECT_EQ(formatEffectValue(Kind::BandwidthQ, inf), "0.267");
 }
 
 TEST(ValueText, ParametersShowTheirTexts)

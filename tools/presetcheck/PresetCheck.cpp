@@ -11,6 +11,7 @@
 // usage: presetcheck [--require-compile] [--jobs N]
 
 #include "ChoiceLists.h"
+#include "EngineConstants.h"
 #include "FactoryDisplayNames.h"
 #include "PinkNoise.h"
 #include "TailTones.h"
@@ -147,7 +148,7 @@ Preset describe(QUORINZQVQ5Plugin& plugin, int builtInIndex)
         {
             // The echoes fall by the feedback once per loop: a long loop with high feedback rings
             // on like a long reverb time and is held to the same slope rule.
-            const double loopSeconds = std::max(1.0f, plainValue(plugin, "d1_time")) / 40000.0;
+            const double loopSeconds = std::max(1.0f, plainValue(plugin, "d1_time")) / q5::unitSampleRate;
             const double dbPerSecond = -20.0 * std::log10(std::max(feedback, 0.1f) / 100.0) / loopSeconds;
             if (60.0 / dbPerSecond > 10.0)
             {

@@ -6,6 +6,7 @@
 #include "Tables.h"
 
 #include "ProgramCompiler.h"
+#include "ReverbTime.h"
 #include "TapTables.h"
 
 #include <algorithm>
@@ -84,10 +85,10 @@ struct Measured
 // The T30 of a program for a row whose time is scaled by 2^octaves, over the shown time.
 double timeRatio(q5::RomView rom, const RingProgram& ring, const DecayColumn& column, Measured m, int row, double octaves)
 {
-    const double shown = shownSeconds(row) * (m.type == 2 ? 0.4 : 1.0);
+    const double shown = q5::shownReverbSeconds(row, false) * (m.type == 2 ? 0.4 : 1.0);
     q5::CompiledProgram program;
     q5::ProgramCompiler::compile(m.tank ? tankAlone(m.type, row) : parameterDefaults(m.type, row), program, rom);
-    const double g = std::pow(10.0, -3.0 * column.loopLength / (unitRate * shownSeconds(row) * std::pow(2.0, octaves))) / column.midLoss;
+    const double g = std::pow(10.0, -3.0 * column.loopLength / (unitRate * q5::shownReverbSeconds(row, false) * std::pow(2.0, octaves))) / column.midLoss;
     const auto bytes = decayBytes(g);
     const auto half = [](std::uint8_t x) { return static_cast<int>(static_cast<std::int8_t>(x)) >> 1; };
     for (int k = 0; k < tankSegments; ++k)
@@ -102,7 +103,7 @@ double timeRatio(q5::RomView rom, const RingProgram& ring, const DecayColumn& co
 // default, where the second pre-delay adds its own start, times below 0.3 s within 20 %.
 double tolerance(Measured m, int row)
 {
-    return !m.tank && shownSeconds(row) * (m.type == 2 ? 0.4 : 1.0) < 0.3 ? 0.2 : 0.1;
+    return !m.tank && q5::shownReverbSeconds(row, false) * (m.type == 2 ? 0.4 : 1.0) < 0.3 ? 0.2 : 0.1;
 }
 
 // The factor (bisected in octaves) that makes one measure's T30 match the shown time.

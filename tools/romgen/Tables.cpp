@@ -1,6 +1,7 @@
 #include "Tables.h"
 
 #include "EqTables.h"
+#include "ReverbTime.h"
 #include "UnitTypes.h"
 
 #include <algorithm>
@@ -9,16 +10,11 @@
 
 namespace romgen
 {
-double shownSeconds(int index)
-{
-    return index <= 100 ? index * 0.1 : 10.0 + (index - 100) * 1.0;
-}
-
 double decayMultiplier(const DecayColumn& column, int row)
 {
     if (column.loopLength <= 0.0)
         return 0.0;
-    double t = shownSeconds(row);
+    double t = q5::shownReverbSeconds(row, false);
     if (column.shortRows > 0)
         t *= column.shortTimeScale[std::clamp(row - 3, 0, column.shortRows - 1)];
     return std::pow(10.0, -3.0 * column.loopLength / (unitRate * t)) / column.midLoss;
@@ -80,7 +76,7 @@ void writeDecayRows(RomLayout& rom, const TablePlan& plan)
             rom.put8(row + 2 * c + 1, bytes[1]);
         }
         // The late output taps' level: the nominal level after the decay of lateTapDelay samples.
-        const double late = lateTapLevel * std::pow(10.0, -3.0 * lateTapDelay / (unitRate * shownSeconds(r)));
+        const double late = lateTapLevel * std::pow(10.0, -3.0 * lateTapDelay / (unitRate * q5::shownReverbSeconds(r, false)));
         rom.put8(row + 6, static_cast<unsigned>(std::lround(late * 64.0)));
         rom.put8(row + 7, static_cast<unsigned>(dampingIndexOf(r)));
     }

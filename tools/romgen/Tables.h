@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EngineConstants.h"
 #include "RomLayout.h"
 
 #include <array>
@@ -10,7 +11,7 @@ namespace romgen
 inline constexpr int sizeColumns = 42;
 inline constexpr int spreadColumns = 20;
 inline constexpr int decayColumns = 3;
-inline constexpr double unitRate = 40000.0;
+inline constexpr double unitRate = q5::unitSampleRate;
 // Every gate release loop is this long (dense line delay, its all-passes and the return cell), so
 // that one damping column serves the single Gate and both dual halves.
 inline constexpr int gateReleaseLoop = 1200;
@@ -49,8 +50,6 @@ struct TablePlan
     std::array<DecayColumn, decayColumns> decay{};
 };
 
-// The reverb time in seconds that the display shows for an index (coarse scale; Room shows 0.4 x).
-double shownSeconds(int index);
 
 // The decay multiplier of a column for a row, and the two bytes that give it as coarse + fine / 64.
 double decayMultiplier(const DecayColumn& column, int row);

@@ -2,6 +2,7 @@
 // audio processed per second of CPU time (the real-time factor of one block).
 
 #include "EffectBlock.h"
+#include "EngineConstants.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,7 @@ void effectBlock(benchmark::State& state)
     const int type = static_cast<int>(state.range(0));
     constexpr int blockSize = 512;
     q5::EffectBlock block;
-    block.prepare(40000.0);
+    block.prepare(q5::unitSampleRate);
     block.setType(type);
     block.phaseShifter.depth = 0.5f;
     block.flanger.depth = 0.4f;
@@ -43,7 +44,7 @@ void effectBlock(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.counters["realtime"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * blockSize / 40000.0, benchmark::Counter::kIsRate);
+        benchmark::Counter(static_cast<double>(state.iterations()) * blockSize / q5::unitSampleRate, benchmark::Counter::kIsRate);
 }
 } // namespace
 

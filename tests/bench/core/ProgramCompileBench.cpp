@@ -1,4 +1,5 @@
 #include "DefaultProgramTexts.h"
+#include "EngineConstants.h"
 #include "HardwareProgram.h"
 #include "ProgramCompiler.h"
 #include "TapTables.h"
@@ -48,7 +49,7 @@ void compileRepeatedly(benchmark::State& state, const q5::HardwareProgram& progr
     }
     // Share of one 40000 Hz sample period that a compilation takes.
     state.counters["samplePeriods"] =
-        benchmark::Counter(1.0 / 40000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(1.0 / q5::unitSampleRate, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void compileFullProgram(benchmark::State& state)

@@ -1,3 +1,4 @@
+#include "EngineConstants.h"
 #include "ReverbEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -79,7 +80,6 @@ q5::CompiledProgram hallLikeProgram()
 void BM_ReverbEngineProcess(benchmark::State& state)
 {
     constexpr int blockSize = 512;
-    constexpr double unitRate = 40000.0;
     q5::ReverbEngine engine;
     engine.handOver(hallLikeProgram(), q5::HandOverMode::Immediate);
 
@@ -102,7 +102,7 @@ void BM_ReverbEngineProcess(benchmark::State& state)
     const double samples = static_cast<double>(state.iterations()) * blockSize;
     state.SetItemsProcessed(static_cast<std::int64_t>(samples));
     // Seconds of audio at the unit's rate per second of CPU time.
-    state.counters["rt_factor"] = benchmark::Counter(samples / unitRate, benchmark::Counter::kIsRate);
+    state.counters["rt_factor"] = benchmark::Counter(samples / q5::unitSampleRate, benchmark::Counter::kIsRate);
     if (engine.state() != q5::ReverbEngine::State::Running || !std::isfinite(left[0]))
         state.SkipWithError("the program did not run steadily");
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "CompiledProgram.h"
+#include "EngineConstants.h"
 
 #include <vector>
 
 // Room-acoustics measures of impulse responses at the unit's rate, for the sound tests of the ROM.
 namespace measures
 {
-inline constexpr double rate = 40000.0;
+inline constexpr double rate = q5::unitSampleRate;
 
 struct Stereo
 {
