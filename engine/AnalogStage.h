@@ -49,13 +49,13 @@ private:
     float noiseSample() noexcept;
 
     double rate = 48000.0;
-    DcBlocker inputLeft; // 3.2 Hz
-    DcBlocker inputRight; // 3.8 Hz
-    DcBlocker outputLeft; // 3.5 Hz
+    DcBlocker inputLeft;   // 3.2 Hz
+    DcBlocker inputRight;  // 3.8 Hz
+    DcBlocker outputLeft;  // 3.5 Hz
     DcBlocker outputRight; // 3.0 Hz
     float crossFeedFactor = 0.0f;
-    float previousLeft = 0.0f; // output side, after its DC blocker, one sample back
-    float previousRight = 0.0f; // output side, after its DC blocker and the 0.99426 factor
+    float previousLeft = 0.0f;       // output side, after its DC blocker, one sample back
+    float previousRight = 0.0f;      // output side, after its DC blocker and the 0.99426 factor
     std::uint64_t noise = noiseSeed; // 48-bit linear congruential state, as POSIX drand48
 };
 } // namespace q5

@@ -54,14 +54,17 @@ void AutoPanner::process(float& left, float& right, float keyL, float keyR) noex
         bool start = false;
         switch (triggerMode)
         {
-        case 0: start = true; break;
-        case 5: break; // MIDI note on: the product takes no MIDI, so nothing starts a sweep
-        default:
-        {
-            const float signal = triggerMode == 1 ? keyL : (triggerMode == 2 ? keyR : (triggerMode == 3 ? L : R));
-            start = triggerThreshold < 1.0f && std::abs(signal) >= triggerThreshold;
-            break;
-        }
+            case 0:
+                start = true;
+                break;
+            case 5:
+                break; // MIDI note on: the product takes no MIDI, so nothing starts a sweep
+            default:
+            {
+                const float signal = triggerMode == 1 ? keyL : (triggerMode == 2 ? keyR : (triggerMode == 3 ? L : R));
+                start = triggerThreshold < 1.0f && std::abs(signal) >= triggerThreshold;
+                break;
+            }
         }
         if (start)
         {
@@ -79,10 +82,18 @@ void AutoPanner::process(float& left, float& right, float keyL, float keyR) noex
     float shape;
     switch (curve)
     {
-    case 1: shape = s; break;
-    case 2: shape = (2.0f - s) * s; break;
-    case 3: shape = s * s; break;
-    default: shape = (3.0f - 2.0f * s) * s * s; break;
+        case 1:
+            shape = s;
+            break;
+        case 2:
+            shape = (2.0f - s) * s;
+            break;
+        case 3:
+            shape = s * s;
+            break;
+        default:
+            shape = (3.0f - 2.0f * s) * s * s;
+            break;
     }
     const float pan = limitMax - (limitMax - limitMin) * shape;
     left = pan * crossPolarity[1] * R + (1.0f - pan) * L;

@@ -11,11 +11,11 @@ class AutoPanner
 {
 public:
     // Settings, written by the block's settings read.
-    int curve = 0;            // 0 "Sin", 1 "Triangle", 2 "Special1", 3 "Special2"
-    double rate = 1.0;        // LFO frequency in Hz
-    float limitMin = 0.0f;    // pan amount at 0 degrees
-    float limitMax = 1.0f;    // pan amount at 180 degrees
-    float crossPolarity[2]{1.0f, 1.0f}; // sign of channel 1 into output 2, of channel 2 into output 1
+    int curve = 0;                        // 0 "Sin", 1 "Triangle", 2 "Special1", 3 "Special2"
+    double rate = 1.0;                    // LFO frequency in Hz
+    float limitMin = 0.0f;                // pan amount at 0 degrees
+    float limitMax = 1.0f;                // pan amount at 180 degrees
+    float crossPolarity[2]{ 1.0f, 1.0f }; // sign of channel 1 into output 2, of channel 2 into output 1
 
     // stepDegrees: sweep length (1..360); startDegrees: start point, any whole number of degrees.
     void setLfo(int stepDegrees, int startDegrees) noexcept;
@@ -35,9 +35,9 @@ private:
     int triggerMode = 0;
     float triggerThreshold = 1.0f;
     double startPhase = -1.0;
-    double stepLimit = 1.0;   // end of a sweep in travelled-phase units
+    double stepLimit = 1.0; // end of a sweep in travelled-phase units
     double phase = -1.0;
-    double travelled = 0.0;   // phase travelled by the running sweep, counted from -1
+    double travelled = 0.0; // phase travelled by the running sweep, counted from -1
     bool running = false;
 };
 } // namespace q5

@@ -10,7 +10,7 @@ namespace q5
 // Unit addresses of the parameter RAM and of word 0 of block 0 (single block or REV1) and block 1 (REV2).
 inline constexpr std::uint32_t parameterRamBase = 0xDD00;
 inline constexpr int parameterRamBytes = 512;
-inline constexpr std::array<std::uint32_t, 2> blockBases = {0xDD60, 0xDE30};
+inline constexpr std::array<std::uint32_t, 2> blockBases = { 0xDD60, 0xDE30 };
 
 // Step rows of the signal processor; rows beyond the program's 109 take stray writes harmlessly.
 inline constexpr int registerRows = 128;
@@ -41,7 +41,10 @@ struct CompileWorkspace
     // A ROM pointer is 16-bit and always means the upper 64 K of the unit's address space.
     std::uint32_t readRomPointer(std::uint32_t address) noexcept { return 0x10000u + readRomWord(address); }
 
-    std::uint8_t ram8(std::uint32_t offset) const noexcept { return offset < parameterRamBytes ? parameterRam[offset] : 0; }
+    std::uint8_t ram8(std::uint32_t offset) const noexcept
+    {
+        return offset < parameterRamBytes ? parameterRam[offset] : 0;
+    }
 
     std::uint16_t ram16(std::uint32_t offset) const noexcept
     {

@@ -60,19 +60,30 @@ void EffectBlock::process(float* const* channels, int numChannels, int numSample
         float outR = R;
         switch (currentType)
         {
-        case 1: phaseShifter.processSample(outL, outR); break;
-        case 2: flanger.processSample(outL, outR); break;
-        case 3: stereoEq.process(outL, outR); break;
-        case 4:
-        case 5: exciter.process(outL, outR); break;
-        case 6:
-            if (hasKey)
-                gate.processKeyed(outL, outR, keyL[i], keyR[i]);
-            else
-                gate.process(outL, outR, L, R);
-            break;
-        case 7: autoPanner.process(outL, outR, hasKey ? keyL[i] : L, hasKey ? keyR[i] : R); break;
-        default: break;
+            case 1:
+                phaseShifter.processSample(outL, outR);
+                break;
+            case 2:
+                flanger.processSample(outL, outR);
+                break;
+            case 3:
+                stereoEq.process(outL, outR);
+                break;
+            case 4:
+            case 5:
+                exciter.process(outL, outR);
+                break;
+            case 6:
+                if (hasKey)
+                    gate.processKeyed(outL, outR, keyL[i], keyR[i]);
+                else
+                    gate.process(outL, outR, L, R);
+                break;
+            case 7:
+                autoPanner.process(outL, outR, hasKey ? keyL[i] : L, hasKey ? keyR[i] : R);
+                break;
+            default:
+                break;
         }
 
         if (!(std::abs(outL) < guardLimit && std::abs(outR) < guardLimit))

@@ -11,26 +11,29 @@
 
 namespace q5
 {
-EffectBlockParameters resolveEffectBlockParameters(const std::function<const std::atomic<float>*(std::string_view id)>& lookup,
-                                                   std::string_view prefix, bool isPost)
+EffectBlockParameters
+resolveEffectBlockParameters(const std::function<const std::atomic<float>*(std::string_view id)>& lookup,
+                             std::string_view prefix, bool isPost)
 {
     EffectBlockParameters p;
     p.isPost = isPost;
     const std::vector<EffectParameterRow> rows = effectParameterRows(isPost);
-    const auto resolve = [&](ResolvedParameter& parameter, std::string_view id) {
+    const auto resolve = [&](ResolvedParameter& parameter, std::string_view id)
+    {
         std::string fullId(prefix);
         fullId += '_';
         fullId += id;
-        parameter = {lookup ? lookup(fullId) : nullptr, rowDefault(rows, id)};
+        parameter = { lookup ? lookup(fullId) : nullptr, rowDefault(rows, id) };
     };
-    const auto resolveLevel = [&](LevelParameter& parameter, std::string_view levelId, std::string_view phaseId) {
+    const auto resolveLevel = [&](LevelParameter& parameter, std::string_view levelId, std::string_view phaseId)
+    {
         resolve(parameter.level, levelId);
         resolve(parameter.phase, phaseId);
     };
 
     resolve(p.algo, "algo"); // not a row: its default, "Off", is choice 0
 
-    const char* const channelDigit[2] = {"1", "2"};
+    const char* const channelDigit[2] = { "1", "2" };
     resolve(p.phsRate, "phsRate");
     resolve(p.phsDepth, "phsDepth");
     resolve(p.phsDepthMax, "phsDepthMax");
@@ -115,25 +118,16 @@ int roundLimited(float v, int lo, int hi) noexcept
 // Index values far beyond every table: the coefficient functions limit them again.
 constexpr int indexLimit = 1 << 20;
 
-int frequencyIndex(const ResolvedParameter& p) noexcept
-{
-    return roundLimited(p.read(), -indexLimit, indexLimit);
-}
+int frequencyIndex(const ResolvedParameter& p) noexcept { return roundLimited(p.read(), -indexLimit, indexLimit); }
 
 int gainIndex(const ResolvedParameter& dB) noexcept
 {
     return roundLimited(dB.read() * 10.0f, -indexLimit, indexLimit) + 120;
 }
 
-float sign(const ResolvedParameter& phase) noexcept
-{
-    return phase.read() >= 0.5f ? -1.0f : 1.0f;
-}
+float sign(const ResolvedParameter& phase) noexcept { return phase.read() >= 0.5f ? -1.0f : 1.0f; }
 
-float levelWithPhase(const LevelParameter& p) noexcept
-{
-    return p.level.read() * 0.01f * sign(p.phase);
-}
+float levelWithPhase(const LevelParameter& p) noexcept { return p.level.read() * 0.01f * sign(p.phase); }
 
 // The gate's level scale: a percentage as a whole number of 1024ths.
 std::int64_t gateLevelSteps(float v) noexcept
@@ -201,7 +195,7 @@ void readExciter(Exciter& ex, const EffectBlockParameters& p) noexcept
 
 void readGate(NoiseGate& gate, const EffectBlockParameters& p) noexcept
 {
-    constexpr std::int64_t levelUnit = std::int64_t{1} << 21;
+    constexpr std::int64_t levelUnit = std::int64_t{ 1 } << 21;
     gate.threshold = gateLevelSteps(p.gteThresh.read()) * levelUnit; // 100 % is 2^31: never reached
     gate.floor = p.gteFloor.read() * 0.01f;
     gate.setAttackMs(p.gteAttack.read());
@@ -210,7 +204,7 @@ void readGate(NoiseGate& gate, const EffectBlockParameters& p) noexcept
     const int c = roundLimited(p.gteTrig.read(), 0, p.isPost ? 5 : 2);
     gate.detectorMode = c % 3;
     gate.keyFromOwnInput = c >= 3;
-    gate.hysteresis = std::min(gateLevelSteps(p.gteHyst.read()) * levelUnit, std::int64_t{2147483647});
+    gate.hysteresis = std::min(gateLevelSteps(p.gteHyst.read()) * levelUnit, std::int64_t{ 2147483647 });
     for (int ch = 0; ch < 2; ++ch)
         gate.delaySamples[ch] = roundLimited(p.gtePd[ch].read(), 0, 10);
 }
@@ -224,7 +218,8 @@ void readAutoPanner(AutoPanner& ap, const EffectBlockParameters& p) noexcept
     ap.crossPolarity[0] = sign(p.apnPh[0]);
     ap.crossPolarity[1] = sign(p.apnPh[1]);
     ap.setTrigger(roundLimited(p.apnTrig.read(), 0, 5), p.apnTrThr.read() * 0.01f);
-    ap.setLfo(roundLimited(p.apnStep.read(), -indexLimit, indexLimit), roundLimited(p.apnStart.read(), -indexLimit, indexLimit));
+    ap.setLfo(roundLimited(p.apnStep.read(), -indexLimit, indexLimit),
+              roundLimited(p.apnStart.read(), -indexLimit, indexLimit));
 }
 } // namespace
 

@@ -43,8 +43,9 @@ struct EffectBlockParameters
 
 // Message thread: looks up every id of the block, prefix + "_" + descriptor id ("pre_phsRate",
 // "post_apnStart", "pre_algo"), through the processor's lookup (null for an unknown id).
-EffectBlockParameters resolveEffectBlockParameters(const std::function<const std::atomic<float>*(std::string_view id)>& lookup,
-                                                   std::string_view prefix, bool isPost);
+EffectBlockParameters
+resolveEffectBlockParameters(const std::function<const std::atomic<float>*(std::string_view id)>& lookup,
+                             std::string_view prefix, bool isPost);
 
 // Audio thread: the block type from "_algo", rounded and limited to 0..7.
 int readEffectType(const EffectBlockParameters& parameters) noexcept;

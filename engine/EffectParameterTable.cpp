@@ -11,14 +11,15 @@ using enum EffectTextKind;
 
 constexpr float excStep = 0.390625f; // 200 / 512
 
-EffectParameterRow row(const char* id, const char* label, const char* group, EffectParamType type, float lo, float hi, float step, float def,
-                       EffectTextKind kind, std::vector<const char*> choices = {})
+EffectParameterRow row(const char* id, const char* label, const char* group, EffectParamType type, float lo, float hi,
+                       float step, float def, EffectTextKind kind, std::vector<const char*> choices = {})
 {
     return { id, label, group, type, lo, hi, step, def, kind, std::move(choices) };
 }
 
-void addLevelPhasePair(std::vector<EffectParameterRow>& rows, const char* level1, const char* level2, const char* phase1, const char* phase2,
-                       const char* label, const char* group, float defaultValue, float maximum)
+void addLevelPhasePair(std::vector<EffectParameterRow>& rows, const char* level1, const char* level2,
+                       const char* phase1, const char* phase2, const char* label, const char* group, float defaultValue,
+                       float maximum)
 {
     rows.push_back(row(level1, label, group, Float, 0.0f, maximum, levelStep, defaultValue, Level));
     rows.push_back(row(level2, label, group, Float, 0.0f, maximum, levelStep, defaultValue, Level));
@@ -97,7 +98,7 @@ void addExciterRows(std::vector<EffectParameterRow>& rows, bool isPost)
 void addGateRows(std::vector<EffectParameterRow>& rows, bool isPost)
 {
     const char* group = "GATE";
-    std::vector<const char*> triggers { "ch1", "ch2", "ch1+ch2" };
+    std::vector<const char*> triggers{ "ch1", "ch2", "ch1+ch2" };
     if (isPost)
         triggers = { "pre ch1", "pre ch2", "pre ch1+ch2", "post ch1", "post ch2", "post ch1+ch2" };
     rows.push_back(row("gteThresh", "threshold", group, Float, 0, 100, levelStep, 5, Percent));
@@ -114,12 +115,14 @@ void addAutoPannerRows(std::vector<EffectParameterRow>& rows)
 {
     const char* group = "AUTO PANNER";
     rows.push_back(row("apnRate", "LFO freq", group, Float, 0.1f, 20.0f, 0.01f, 0.5f, Hertz));
-    rows.push_back(row("apnWave", "wave", group, Choice, 0, 0, 0, 0, Plain, { "Sin", "Triangle", "Special1", "Special2" }));
+    rows.push_back(
+        row("apnWave", "wave", group, Choice, 0, 0, 0, 0, Plain, { "Sin", "Triangle", "Special1", "Special2" }));
     rows.push_back(row("apnMin", "autopan limit min", group, Float, 0, 100, levelStep, 0, Percent));
     rows.push_back(row("apnMax", "autopan limit max", group, Float, 0, 100, levelStep, 100, Percent));
     rows.push_back(row("apnPh1", "phase", group, Bool, 0, 1, 1, 0, Plain));
     rows.push_back(row("apnPh2", "phase", group, Bool, 0, 1, 1, 0, Plain));
-    rows.push_back(row("apnTrig", "trigger select", group, Choice, 0, 0, 0, 0, Plain, { "off", "pre ch1", "pre ch2", "post ch1", "post ch2", "MIDI note on" }));
+    rows.push_back(row("apnTrig", "trigger select", group, Choice, 0, 0, 0, 0, Plain,
+                       { "off", "pre ch1", "pre ch2", "post ch1", "post ch2", "MIDI note on" }));
     rows.push_back(row("apnTrThr", "trigger threshold", group, Float, 0, 100, levelStep, 100, Percent));
     rows.push_back(row("apnStep", "LFO step", group, Int, 1, 360, 1, 360, Plain));
     rows.push_back(row("apnStart", "LFO start point", group, Int, 0, 359, 1, 0, Plain));
@@ -147,7 +150,8 @@ std::vector<EffectParameterRow> mixerParameterRows()
     {
         const bool first = n == 0;
         rows.push_back(row(first ? "lvl1" : "lvl2", "Level", "", Float, 0.0f, 100.0f, 0.1f, 100.0f, Percent));
-        rows.push_back(row(first ? "pan1" : "pan2", "Pan", "", Float, 0.0f, 100.0f, 0.1f, first ? 0.0f : 100.0f, Percent));
+        rows.push_back(
+            row(first ? "pan1" : "pan2", "Pan", "", Float, 0.0f, 100.0f, 0.1f, first ? 0.0f : 100.0f, Percent));
         rows.push_back(row(first ? "phase1" : "phase2", "Phase", "", Bool, 0.0f, 1.0f, 1.0f, 0.0f, Plain));
     }
     return rows;

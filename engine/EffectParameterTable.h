@@ -5,9 +5,25 @@
 
 namespace q5
 {
-enum class EffectParamType : int { Float = 0, Choice = 1, Int = 2, Bool = 3 };
+enum class EffectParamType : int
+{
+    Float = 0,
+    Choice = 1,
+    Int = 2,
+    Bool = 3
+};
 
-enum class EffectTextKind : int { Plain = 0, Level = 1, FrequencyIndex = 2, GainDb = 3, BandwidthQ = 4, Hertz = 5, Milliseconds = 6, Percent = 7 };
+enum class EffectTextKind : int
+{
+    Plain = 0,
+    Level = 1,
+    FrequencyIndex = 2,
+    GainDb = 3,
+    BandwidthQ = 4,
+    Hertz = 5,
+    Milliseconds = 6,
+    Percent = 7
+};
 
 // Step of the unit's level parameters: 100 / 1024.
 inline constexpr float levelStep = 0.09765625f;

@@ -23,7 +23,7 @@ void EngineChain::prepare(int maxBlock, int channels)
 {
     maxBlockSize = std::max(maxBlock, 1);
     numChannels = std::max(channels, 1);
-    const auto size = (size_t) maxBlockSize * (size_t) numChannels;
+    const auto size = (size_t)maxBlockSize * (size_t)numChannels;
     if (dryBuffer.size() != size)
     {
         dryBuffer.assign(size, 0.0f);
@@ -109,7 +109,7 @@ void EngineChain::process(float* const* channels, int numBufferChannels, int n) 
     {
         float* x = channels[ch];
         for (int i = 0; i < n; ++i)
-            if (! (std::fabs(x[i]) <= sanitiseLimit))
+            if (!(std::fabs(x[i]) <= sanitiseLimit))
                 x[i] = 0.0f;
         if (inputGain != 1.0f)
             for (int i = 0; i < n; ++i)

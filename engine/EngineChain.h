@@ -21,7 +21,10 @@ public:
     static int clipSamples(float* const* channels, int numSamples, int numChannels, float limit) noexcept;
 
     // The post block's key of the last block.
-    const float* keySignal(int channel) const noexcept { return keyBuffer.data() + (size_t) channel * (size_t) maxBlockSize; }
+    const float* keySignal(int channel) const noexcept
+    {
+        return keyBuffer.data() + (size_t)channel * (size_t)maxBlockSize;
+    }
 
     int numChannels = 0;
     int maxBlockSize = 0;
@@ -35,8 +38,8 @@ public:
     float effectGain = 1.0f;
 
 private:
-    float* dry(int channel) noexcept { return dryBuffer.data() + (size_t) channel * (size_t) maxBlockSize; }
-    float* key(int channel) noexcept { return keyBuffer.data() + (size_t) channel * (size_t) maxBlockSize; }
+    float* dry(int channel) noexcept { return dryBuffer.data() + (size_t)channel * (size_t)maxBlockSize; }
+    float* key(int channel) noexcept { return keyBuffer.data() + (size_t)channel * (size_t)maxBlockSize; }
     void routeKey(float* const* channels, int c, int n) noexcept;
 
     std::vector<float> dryBuffer;

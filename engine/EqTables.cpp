@@ -10,7 +10,8 @@ namespace q5
 // The three rule tables are computed once at start-up; every entry lies far enough from its
 // rounding boundary that any double-precision pow and cos give the same words.
 
-const std::array<std::int16_t, 241> eqGainTable = [] {
+const std::array<std::int16_t, 241> eqGainTable = []
+{
     std::array<std::int16_t, 241> table{};
     for (int i = 0; i < static_cast<int>(table.size()); ++i)
         table[static_cast<std::size_t>(i)] =
@@ -18,7 +19,8 @@ const std::array<std::int16_t, 241> eqGainTable = [] {
     return table;
 }();
 
-const std::array<std::int16_t, 1091> eqAllpassTable = [] {
+const std::array<std::int16_t, 1091> eqAllpassTable = []
+{
     std::array<std::int16_t, 1091> table{};
     for (int e = 0; e < static_cast<int>(table.size()); ++e)
     {
@@ -29,7 +31,8 @@ const std::array<std::int16_t, 1091> eqAllpassTable = [] {
     return table;
 }();
 
-const std::array<std::int32_t, 50> eqCosineTable = [] {
+const std::array<std::int32_t, 50> eqCosineTable = []
+{
     std::array<std::int32_t, 50> table{};
     for (int k = 0; k < static_cast<int>(table.size()); ++k)
     {

@@ -27,14 +27,16 @@ inline constexpr int eqFrequencyPositionsFirstIndex = 4;
 inline constexpr std::array<std::int16_t, 62> eqFrequencyPositions{
     208, 218, 228, 238, 248, 258, 268, 278, 288, 298, 308, 318, 328, 338, 348, 358, 368, 379, 389, 399, 409,
     419, 429, 439, 449, 459, 469, 479, 489, 499, 509, 519, 529, 539, 549, 559, 569, 579, 589, 600, 610, 620,
-    630, 640, 650, 660, 671, 682, 692, 703, 713, 726, 737, 749, 762, 776, 791, 808, 828, 853, 888, 948};
+    630, 640, 650, 660, 671, 682, 692, 703, 713, 726, 737, 749, 762, 776, 791, 808, 828, 853, 888, 948
+};
 
 // Q index 0..7, widest band first: offsets of the peak's bandwidth position.
 inline constexpr int eqQOffsetsFirstIndex = 0;
-inline constexpr std::array<std::int16_t, 8> eqQOffsets{115, 35, -30, -66, -127, -187, -248, -308};
+inline constexpr std::array<std::int16_t, 8> eqQOffsets{ 115, 35, -30, -66, -127, -187, -248, -308 };
 
 // Frequency index 43..65: bandwidth position corrections for peaks near the top of the band.
 inline constexpr int eqHighBandCorrectionsFirstIndex = 43;
-inline constexpr std::array<std::int16_t, 23> eqHighBandCorrections{
-    -1, -1, -1, -1, -1, -1, -2, -3, -4, -4, -6, -6, -10, -12, -15, -20, -26, -33, -44, -59, -80, -115, -179};
+inline constexpr std::array<std::int16_t, 23> eqHighBandCorrections{ -1,  -1,  -1,  -1,  -1,  -1,   -2,  -3,
+                                                                     -4,  -4,  -6,  -6,  -10, -12,  -15, -20,
+                                                                     -26, -33, -44, -59, -80, -115, -179 };
 } // namespace q5

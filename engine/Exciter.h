@@ -21,7 +21,7 @@ class Exciter : private ChannelEqSections
 {
 public:
     int mode = 0;                      // 0 stereo (SXE), 1 mono (MXE)
-    float monoWeight[2]{1.0f, 0.0f};   // weights of channels 1 and 2 in the mono input
+    float monoWeight[2]{ 1.0f, 0.0f }; // weights of channels 1 and 2 in the mono input
 
     void process(float& left, float& right) noexcept;
     float levelSwitch(int channel, float x) noexcept;

@@ -55,11 +55,12 @@ bool sameType(const std::uint8_t* cell, std::uint8_t block, std::uint8_t choice)
 
 void writeFactoryCell(const FactoryCell& cell, std::span<std::uint8_t, factoryCellBytes> bytes) noexcept
 {
-    const auto put = [&bytes](std::size_t at, std::uint32_t value, int size) {
+    const auto put = [&bytes](std::size_t at, std::uint32_t value, int size)
+    {
         for (int i = 0; i < size; ++i)
             bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
     };
-    std::fill(bytes.begin(), bytes.end(), std::uint8_t{0});
+    std::fill(bytes.begin(), bytes.end(), std::uint8_t{ 0 });
     put(cellLayout::id, static_cast<std::uint32_t>(cell.id), 4);
     put(cellLayout::block, cell.program.block, 1);
     put(cellLayout::choice, cell.program.choice, 1);
@@ -94,7 +95,8 @@ int ProgramCompiler::compileWithFallback(const HardwareProgram& program, int pre
         return compiledCode;
     }
 
-    const auto take = [&](const std::uint8_t* cell, int base) {
+    const auto take = [&](const std::uint8_t* cell, int base)
+    {
         cellMicroprogram(cell, out);
         return base + cellId(cell);
     };

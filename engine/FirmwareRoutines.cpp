@@ -9,11 +9,11 @@ namespace q5
 namespace
 {
 // Tables of the unit ROM that the routines read.
-constexpr std::uint32_t decayRows = 0x1CD04;        // + 8r, r = 1..189
-constexpr std::uint32_t dampingRows = 0x1CCB9;      // + 4r, r = 1..20
-constexpr std::uint32_t spreadRows = 0x1D910;       // + 40r, r = 5..25
-constexpr std::uint32_t sizeRows = 0x1D150;         // + 84r, r = 5..25
-constexpr std::uint32_t gateRows = 0x1DB04;         // + 108r, r = 5..25
+constexpr std::uint32_t decayRows = 0x1CD04;   // + 8r, r = 1..189
+constexpr std::uint32_t dampingRows = 0x1CCB9; // + 4r, r = 1..20
+constexpr std::uint32_t spreadRows = 0x1D910;  // + 40r, r = 5..25
+constexpr std::uint32_t sizeRows = 0x1D150;    // + 84r, r = 5..25
+constexpr std::uint32_t gateRows = 0x1DB04;    // + 108r, r = 5..25
 constexpr std::uint32_t exponentMantissas = 0x17FB4;
 constexpr std::uint32_t gainTable = 0x1E5FC;
 constexpr std::uint32_t frequencyTable = 0x1E7D6;
@@ -25,30 +25,15 @@ constexpr std::uint32_t peakSecondCoefficients = 0x1F0DE;
 constexpr std::uint16_t peakFilterTag = 0x109;
 constexpr std::uint16_t peakQTag = 0x10A;
 
-std::uint16_t u16(unsigned v) noexcept
-{
-    return static_cast<std::uint16_t>(v);
-}
+std::uint16_t u16(unsigned v) noexcept { return static_cast<std::uint16_t>(v); }
 
-std::uint8_t u8(unsigned v) noexcept
-{
-    return static_cast<std::uint8_t>(v);
-}
+std::uint8_t u8(unsigned v) noexcept { return static_cast<std::uint8_t>(v); }
 
-unsigned clampIndex(unsigned v, unsigned lo, unsigned hi) noexcept
-{
-    return std::clamp(v, lo, hi);
-}
+unsigned clampIndex(unsigned v, unsigned lo, unsigned hi) noexcept { return std::clamp(v, lo, hi); }
 
-unsigned highByte(std::uint16_t w) noexcept
-{
-    return w >> 8;
-}
+unsigned highByte(std::uint16_t w) noexcept { return w >> 8; }
 
-unsigned lowByte(std::uint16_t w) noexcept
-{
-    return w & 0xFFu;
-}
+unsigned lowByte(std::uint16_t w) noexcept { return w & 0xFFu; }
 
 // Writes v into the RAM word of the word being handled.
 void store(RoutineContext& c, unsigned v) noexcept
@@ -62,15 +47,9 @@ void write(RoutineContext& c, unsigned slot, unsigned value) noexcept
     c.workspace.writeRegister(u8(slot), u16(value));
 }
 
-std::uint8_t r8(RoutineContext& c, std::uint32_t a) noexcept
-{
-    return c.workspace.readRomByte(a);
-}
+std::uint8_t r8(RoutineContext& c, std::uint32_t a) noexcept { return c.workspace.readRomByte(a); }
 
-std::uint16_t r16(RoutineContext& c, std::uint32_t a) noexcept
-{
-    return c.workspace.readRomWord(a);
-}
+std::uint16_t r16(RoutineContext& c, std::uint32_t a) noexcept { return c.workspace.readRomWord(a); }
 
 bool writeLevel(RoutineContext& c) noexcept
 {
@@ -151,8 +130,10 @@ bool writeFilterPair(RoutineContext& c) noexcept
     if ((t & 0xFF00) == 0 || (tb != 1 && tb != 4))
         return false;
     FilterOutputs unused;
-    writeShelvingPair(c, tb, r16(c, c.argument + 2), r16(c, c.argument + 4), highByte(c.newWord), highByte(c.oldWord), unused);
-    writeShelvingPair(c, tb, r16(c, c.argument + 6), r16(c, c.argument + 8), lowByte(c.newWord), lowByte(c.oldWord), unused);
+    writeShelvingPair(c, tb, r16(c, c.argument + 2), r16(c, c.argument + 4), highByte(c.newWord), highByte(c.oldWord),
+                      unused);
+    writeShelvingPair(c, tb, r16(c, c.argument + 6), r16(c, c.argument + 8), lowByte(c.newWord), lowByte(c.oldWord),
+                      unused);
     store(c, c.newWord);
     return true;
 }
@@ -209,7 +190,8 @@ void writeAddressList(RoutineContext& c, std::uint32_t list, std::uint32_t table
 
 void writeCoefficientPairs(RoutineContext& c, std::uint32_t entry, const std::array<std::uint16_t, 3>& d) noexcept
 {
-    const auto pair = [&](std::uint16_t slots, unsigned value) {
+    const auto pair = [&](std::uint16_t slots, unsigned value)
+    {
         write(c, slots & 0xFF, value);
         write(c, slots >> 8, (0u - value) & 0xFFF);
     };
@@ -449,25 +431,42 @@ bool runFirmwareRoutine(RoutineKind kind, RoutineContext& c) noexcept
     const std::uint32_t a = c.argument;
     switch (kind)
     {
-    case RoutineKind::WriteLevel: return writeLevel(c);
-    case RoutineKind::WriteDelay: setDelayAddress(c, r8(c, a + 6), r8(c, a + 3), r16(c, a + 4)); return true;
-    case RoutineKind::WriteDecay: writeDecay(c); return true;
-    case RoutineKind::WriteCrossfade: return writeCrossfade(c);
-    case RoutineKind::WriteDimension: return writeDimension(c);
-    case RoutineKind::WriteDelayCompact: setDelayAddress(c, r8(c, a + 5), r8(c, a + 1), r16(c, a + 2)); return true;
-    case RoutineKind::StoreWord:
-    case RoutineKind::StoreWordAlt: store(c, c.newWord); return true;
-    case RoutineKind::WriteDamping: writeDamping(c); return true;
-    case RoutineKind::WriteFilterWithCopies: return writeFilterWithCopies(c);
-    case RoutineKind::WritePeakFilter: return writePeakFilter(c);
-    case RoutineKind::WritePeakQ: return writePeakQ(c);
-    case RoutineKind::WriteFilterWord:
-    {
-        FilterOutputs unused;
-        std::uint32_t p = a;
-        return applyFilterWord(c, p, unused);
-    }
-    case RoutineKind::WriteFilterPair: return writeFilterPair(c);
+        case RoutineKind::WriteLevel:
+            return writeLevel(c);
+        case RoutineKind::WriteDelay:
+            setDelayAddress(c, r8(c, a + 6), r8(c, a + 3), r16(c, a + 4));
+            return true;
+        case RoutineKind::WriteDecay:
+            writeDecay(c);
+            return true;
+        case RoutineKind::WriteCrossfade:
+            return writeCrossfade(c);
+        case RoutineKind::WriteDimension:
+            return writeDimension(c);
+        case RoutineKind::WriteDelayCompact:
+            setDelayAddress(c, r8(c, a + 5), r8(c, a + 1), r16(c, a + 2));
+            return true;
+        case RoutineKind::StoreWord:
+        case RoutineKind::StoreWordAlt:
+            store(c, c.newWord);
+            return true;
+        case RoutineKind::WriteDamping:
+            writeDamping(c);
+            return true;
+        case RoutineKind::WriteFilterWithCopies:
+            return writeFilterWithCopies(c);
+        case RoutineKind::WritePeakFilter:
+            return writePeakFilter(c);
+        case RoutineKind::WritePeakQ:
+            return writePeakQ(c);
+        case RoutineKind::WriteFilterWord:
+        {
+            FilterOutputs unused;
+            std::uint32_t p = a;
+            return applyFilterWord(c, p, unused);
+        }
+        case RoutineKind::WriteFilterPair:
+            return writeFilterPair(c);
     }
     return false;
 }

@@ -36,32 +36,32 @@ struct FirmwareRoutine
 };
 
 // Searched in this order.
-inline constexpr std::array<FirmwareRoutine, 24> firmwareRoutineTable = {{
-    {0x6E74, 0, RoutineKind::WriteLevel},
-    {0x6E6F, 1, RoutineKind::WriteLevel},
-    {0x6ED7, 0, RoutineKind::WriteDelay},
-    {0x6ED2, 1, RoutineKind::WriteDelay},
-    {0x7D12, 0, RoutineKind::WriteDecay},
-    {0x7D17, 1, RoutineKind::WriteDecay},
-    {0x7F2B, 0, RoutineKind::WriteCrossfade},
-    {0x7F30, 1, RoutineKind::WriteCrossfade},
-    {0x7DF9, 0, RoutineKind::WriteDimension},
-    {0x7DFE, 1, RoutineKind::WriteDimension},
-    {0x7FD4, 0, RoutineKind::WriteDelayCompact},
-    {0x7FD9, 1, RoutineKind::WriteDelayCompact},
-    {0x8004, 0, RoutineKind::StoreWord},
-    {0x8009, 1, RoutineKind::StoreWord},
-    {0x7FF6, 0, RoutineKind::StoreWordAlt},
-    {0x7FFB, 1, RoutineKind::StoreWordAlt},
-    {0x828F, 0, RoutineKind::WriteDamping},
-    {0x8294, 1, RoutineKind::WriteDamping},
-    {0x7F6C, 0, RoutineKind::WriteFilterWithCopies},
-    {0x7F71, 1, RoutineKind::WriteFilterWithCopies},
-    {0x797D, 1, RoutineKind::WritePeakFilter},
-    {0x7A42, 1, RoutineKind::WritePeakQ},
-    {0x78BD, 1, RoutineKind::WriteFilterWord},
-    {0x7922, 1, RoutineKind::WriteFilterPair},
-}};
+inline constexpr std::array<FirmwareRoutine, 24> firmwareRoutineTable = { {
+    { 0x6E74, 0, RoutineKind::WriteLevel },
+    { 0x6E6F, 1, RoutineKind::WriteLevel },
+    { 0x6ED7, 0, RoutineKind::WriteDelay },
+    { 0x6ED2, 1, RoutineKind::WriteDelay },
+    { 0x7D12, 0, RoutineKind::WriteDecay },
+    { 0x7D17, 1, RoutineKind::WriteDecay },
+    { 0x7F2B, 0, RoutineKind::WriteCrossfade },
+    { 0x7F30, 1, RoutineKind::WriteCrossfade },
+    { 0x7DF9, 0, RoutineKind::WriteDimension },
+    { 0x7DFE, 1, RoutineKind::WriteDimension },
+    { 0x7FD4, 0, RoutineKind::WriteDelayCompact },
+    { 0x7FD9, 1, RoutineKind::WriteDelayCompact },
+    { 0x8004, 0, RoutineKind::StoreWord },
+    { 0x8009, 1, RoutineKind::StoreWord },
+    { 0x7FF6, 0, RoutineKind::StoreWordAlt },
+    { 0x7FFB, 1, RoutineKind::StoreWordAlt },
+    { 0x828F, 0, RoutineKind::WriteDamping },
+    { 0x8294, 1, RoutineKind::WriteDamping },
+    { 0x7F6C, 0, RoutineKind::WriteFilterWithCopies },
+    { 0x7F71, 1, RoutineKind::WriteFilterWithCopies },
+    { 0x797D, 1, RoutineKind::WritePeakFilter },
+    { 0x7A42, 1, RoutineKind::WritePeakQ },
+    { 0x78BD, 1, RoutineKind::WriteFilterWord },
+    { 0x7922, 1, RoutineKind::WriteFilterPair },
+} };
 
 // One changed program word, as its routine sees it.
 struct RoutineContext
@@ -91,7 +91,8 @@ struct FilterOutputs
 void setDelayAddress(RoutineContext& context, std::uint8_t slot, std::uint8_t high, std::uint16_t base) noexcept;
 void writeAddressList(RoutineContext& context, std::uint32_t list, std::uint32_t table, int entries) noexcept;
 void writeDecay(RoutineContext& context) noexcept;
-void writeCoefficientPairs(RoutineContext& context, std::uint32_t entry, const std::array<std::uint16_t, 3>& d) noexcept;
+void writeCoefficientPairs(RoutineContext& context, std::uint32_t entry,
+                           const std::array<std::uint16_t, 3>& d) noexcept;
 void writeDamping(RoutineContext& context) noexcept;
 void writeGateShape(RoutineContext& context) noexcept;
 void writeGateEnvelope(RoutineContext& context, std::uint32_t& p) noexcept;

@@ -12,9 +12,9 @@ class Flanger
 {
 public:
     // Settings, written by the block's settings read; they survive reset.
-    double rate = 0.3;                   // LFO frequency in Hz
-    float depth = 0.0f;                  // sweep width of the read position, in units of 64 samples
-    float centre = 0.999969482421875f;   // read position where the triangle is 0, in units of 64 samples
+    double rate = 0.3;                 // LFO frequency in Hz
+    float depth = 0.0f;                // sweep width of the read position, in units of 64 samples
+    float centre = 0.999969482421875f; // read position where the triangle is 0, in units of 64 samples
     float feedback = 0.4f;
     float inputL = 1.0f, inputR = 1.0f;
     float directL = 0.7f, directR = 0.7f;

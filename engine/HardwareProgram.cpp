@@ -26,7 +26,8 @@ std::string programText(const HardwareProgram& program)
     text += field;
     for (int i = 0; i < n; ++i)
     {
-        std::snprintf(field, sizeof field, " %04x", static_cast<unsigned>(static_cast<std::uint16_t>(program.words[i])));
+        std::snprintf(field, sizeof field, " %04x",
+                      static_cast<unsigned>(static_cast<std::uint16_t>(program.words[i])));
         text += field;
     }
     return text;
@@ -45,10 +46,7 @@ int hexDigit(char c) noexcept
     return -1;
 }
 
-bool isBlank(char c) noexcept
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool isBlank(char c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Reads one base-16 number the way the unit's own text reader does (optional sign and "0x", saturating
 // at the signed 32-bit range). Returns false, leaving text unchanged, when no digit could be read.
@@ -65,7 +63,7 @@ bool readHexNumber(const char*& text, std::int32_t& value) noexcept
     if (hexDigit(*p) < 0)
         return false;
 
-    constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    constexpr std::int64_t limit = std::int64_t{ std::numeric_limits<std::int32_t>::max() } + 1;
     std::int64_t magnitude = 0;
     for (int d; (d = hexDigit(*p)) >= 0; ++p)
         magnitude = std::min(magnitude * 16 + d, limit);
@@ -89,7 +87,8 @@ HardwareProgram parseProgramText(const char* text) noexcept
     program.block = static_cast<std::uint8_t>(first);
     program.choice = static_cast<std::uint8_t>(second);
     for (std::int32_t word = 0; program.count < maxProgramWords && readHexNumber(text, word); ++program.count)
-        program.words[static_cast<std::size_t>(program.count)] = static_cast<std::int16_t>(static_cast<std::uint16_t>(word));
+        program.words[static_cast<std::size_t>(program.count)] =
+            static_cast<std::int16_t>(static_cast<std::uint16_t>(word));
     return program;
 }
 

@@ -35,12 +35,18 @@ constexpr int blockWordCount(std::uint8_t type) noexcept
 {
     switch (type)
     {
-    case MonoPlateType: return 12;
-    case MonoGateType: return 16;
-    case MonoEarlyRefType: return 94;
-    case Delay1Type: return 20;
-    case Delay2Type: return 19;
-    default: return 0;
+        case MonoPlateType:
+            return 12;
+        case MonoGateType:
+            return 16;
+        case MonoEarlyRefType:
+            return 94;
+        case Delay1Type:
+            return 20;
+        case Delay2Type:
+            return 19;
+        default:
+            return 0;
     }
 }
 

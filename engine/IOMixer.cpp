@@ -18,7 +18,8 @@ IOMixerParameters resolveIOMixerParameters(const std::function<const std::atomic
     {
         const std::string_view id = row.id;
         const std::size_t n = id.back() == '2' ? 1 : 0;
-        auto& slot = id.starts_with("lvl") ? parameters.level[n] : (id.starts_with("pan") ? parameters.pan[n] : parameters.phase[n]);
+        auto& slot = id.starts_with("lvl") ? parameters.level[n]
+                                           : (id.starts_with("pan") ? parameters.pan[n] : parameters.phase[n]);
         slot = { lookup(std::string(prefix) + "_" + row.id), row.defaultValue };
     }
     return parameters;
@@ -42,7 +43,7 @@ bool GainRamp::approximatelyEqual(float a, float b) noexcept
         return true;
     const float difference = std::fabs(a - b);
     return difference <= std::numeric_limits<float>::min()
-        || difference <= std::numeric_limits<float>::epsilon() * std::max(std::fabs(a), std::fabs(b));
+           || difference <= std::numeric_limits<float>::epsilon() * std::max(std::fabs(a), std::fabs(b));
 }
 
 void GainRamp::setTarget(float value) noexcept
@@ -71,15 +72,13 @@ float GainRamp::next() noexcept
     return current;
 }
 
-IOMixer::IOMixer() noexcept
-{
-    snap();
-}
+IOMixer::IOMixer() noexcept { snap(); }
 
 void IOMixer::computeGains() noexcept
 {
     // Pans outside 0..1 are clamped; a non-finite pan or level keeps its default.
-    auto pan = [](float value, float fallback) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : fallback; };
+    auto pan = [](float value, float fallback)
+    { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : fallback; };
     auto level = [](float value) { return std::isfinite(value) ? value : 1.0f; };
     const float pan1 = pan(mixerSettings.pan[0], 0.0f);
     const float pan2 = pan(mixerSettings.pan[1], 1.0f);
@@ -130,7 +129,8 @@ void IOMixer::prepare(double sampleRate) noexcept
 void IOMixer::snap() noexcept
 {
     computeGains();
-    auto settle = [](GainRamp& ramp, float gain) {
+    auto settle = [](GainRamp& ramp, float gain)
+    {
         ramp.current = gain;
         ramp.target = gain;
         ramp.stepsLeft = 0;
@@ -149,7 +149,9 @@ void IOMixer::process(float* const* channels, int numChannels, int numSamples) n
         float* left = channels[0];
         float* right = channels[1];
         int i = 0;
-        for (; i < numSamples && (rampL1.stepsLeft > 0 || rampL2.stepsLeft > 0 || rampR1.stepsLeft > 0 || rampR2.stepsLeft > 0); ++i)
+        for (; i < numSamples
+               && (rampL1.stepsLeft > 0 || rampL2.stepsLeft > 0 || rampR1.stepsLeft > 0 || rampR2.stepsLeft > 0);
+             ++i)
         {
             const float l1 = rampL1.next();
             const float l2 = rampL2.next();

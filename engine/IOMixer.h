@@ -12,10 +12,10 @@ namespace q5
 // Index 0 belongs to the parameters ending in 1, index 1 to those ending in 2.
 struct IOMixerSettings
 {
-    std::array<float, 2> level{ 1.0f, 1.0f }; // parameter value x 0.01
+    std::array<float, 2> level{ 1.0f, 1.0f };  // parameter value x 0.01
     std::array<bool, 2> phase{ false, false }; // inverted
-    std::array<float, 2> pan{ 0.0f, 1.0f }; // parameter value x 0.01: 0 left, 1 right
-    bool isOutput = false; // set for the "out" mixer only
+    std::array<float, 2> pan{ 0.0f, 1.0f };    // parameter value x 0.01: 0 left, 1 right
+    bool isOutput = false;                     // set for the "out" mixer only
 };
 
 // The six mixer parameters of one prefix, resolved once on the message thread with their
@@ -53,10 +53,10 @@ struct GainRamp
 
 struct IOMixerGains
 {
-    float gainL1 = 1.0f; // channel 1 to left
-    float gainL2 = 0.0f; // channel 2 to left
-    float gainR1 = 0.0f; // channel 1 to right
-    float gainR2 = 1.0f; // channel 2 to right
+    float gainL1 = 1.0f;   // channel 1 to left
+    float gainL2 = 0.0f;   // channel 2 to left
+    float gainR1 = 0.0f;   // channel 1 to right
+    float gainR2 = 1.0f;   // channel 2 to right
     float gainMono = 1.0f; // a single channel
 };
 

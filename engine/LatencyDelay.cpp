@@ -8,7 +8,7 @@ void LatencyDelay::prepare(int numChannels, int delaySamples)
 {
     channels = std::max(numChannels, 0);
     length = std::max(delaySamples, 0);
-    ring.assign((size_t) channels * (size_t) length, 0.0f);
+    ring.assign((size_t)channels * (size_t)length, 0.0f);
     writeIndex = 0;
 }
 
@@ -27,7 +27,7 @@ void LatencyDelay::process(float* const* block, int numChannels, int numSamples,
     {
         for (int ch = 0; ch < c; ++ch)
         {
-            float& slot = ring[(size_t) ch * (size_t) length + (size_t) writeIndex];
+            float& slot = ring[(size_t)ch * (size_t)length + (size_t)writeIndex];
             const float delayed = slot;
             slot = block[ch][i];
             if (replace)

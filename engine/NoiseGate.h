@@ -13,12 +13,12 @@ class NoiseGate
 {
 public:
     // Settings, written by the block's settings read; they survive reset.
-    int detectorMode = 2;          // 0 channel 1, 1 channel 2, 2 both
-    bool keyFromOwnInput = false;  // trigger on the block's own input even when a key is given
+    int detectorMode = 2;              // 0 channel 1, 1 channel 2, 2 both
+    bool keyFromOwnInput = false;      // trigger on the block's own input even when a key is given
     std::int64_t threshold = 41943040; // opening level on the 2^31 scale (20 x 2^21)
-    std::int64_t hysteresis = 0;   // added to the envelope while open
-    float floor = 0.0f;            // gain target while closed
-    int delaySamples[2]{0, 0};     // audio delay per channel, 0..10
+    std::int64_t hysteresis = 0;       // added to the envelope while open
+    float floor = 0.0f;                // gain target while closed
+    int delaySamples[2]{ 0, 0 };       // audio delay per channel, 0..10
 
     static std::int64_t quantiseLevel(float x) noexcept;
     double timeCoefficient(double ms) const noexcept;

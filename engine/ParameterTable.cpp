@@ -13,7 +13,8 @@ bool idLess(const char* a, const char* b) noexcept
 
 void sortParameterTable(ParameterTable& table)
 {
-    std::sort(table.begin(), table.end(), [](const ParameterSlot& a, const ParameterSlot& b) { return idLess(a.id, b.id); });
+    std::sort(table.begin(), table.end(),
+              [](const ParameterSlot& a, const ParameterSlot& b) { return idLess(a.id, b.id); });
 }
 
 static int compareId(const char* slotId, std::string_view id) noexcept
@@ -27,8 +28,9 @@ static int compareId(const char* slotId, std::string_view id) noexcept
 
 float findParameterValue(const ParameterTable& table, std::string_view id) noexcept
 {
-    const auto it = std::lower_bound(table.begin(), table.end(), id,
-                                     [](const ParameterSlot& slot, std::string_view key) { return compareId(slot.id, key) < 0; });
+    const auto it =
+        std::lower_bound(table.begin(), table.end(), id,
+                         [](const ParameterSlot& slot, std::string_view key) { return compareId(slot.id, key) < 0; });
     if (it == table.end() || compareId(it->id, id) != 0 || it->value == nullptr)
         return 0.0f;
     return readFinite(it->value, it->defaultValue);

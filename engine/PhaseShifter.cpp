@@ -22,7 +22,7 @@ void PhaseShifter::reset() noexcept
 void PhaseShifter::processSample(float& left, float& right) noexcept
 {
     const float a = static_cast<float>(lfo.step(rate, sampleRate)) * depth + centre;
-    float* const io[2] = {&left, &right};
+    float* const io[2] = { &left, &right };
     for (int c = 0; c < 2; ++c)
     {
         const float x = *io[c];

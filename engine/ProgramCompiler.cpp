@@ -10,18 +10,18 @@ namespace q5
 namespace
 {
 // The ROM directory: where the compiler finds what it needs for each type t and block k.
-constexpr std::uint32_t wordCounts = 0x03392;          // + 2t: word, count = min(word >> 1, 197) + 4
-constexpr std::uint32_t singleImages = 0x1B17E;        // + 4t: {start pointer, records - 1}
-constexpr std::uint32_t dualImages = 0x1B14E;          // + 8t: {REV1 pointer, n, REV2 pointer, n}
+constexpr std::uint32_t wordCounts = 0x03392;   // + 2t: word, count = min(word >> 1, 197) + 4
+constexpr std::uint32_t singleImages = 0x1B17E; // + 4t: {start pointer, records - 1}
+constexpr std::uint32_t dualImages = 0x1B14E;   // + 8t: {REV1 pointer, n, REV2 pointer, n}
 constexpr std::uint32_t fillControlWord = 0x1B1BE;
-constexpr std::uint32_t passThroughImage = 0x1B1C5;    // 5 records
-constexpr std::uint32_t blockHeader = 0x18408;         // 8 bytes: the four level words
-constexpr std::uint32_t defaultStreams = 0x1833C;      // + 2t: pointer
-constexpr std::uint32_t dualLevelRoutines = 0x1865C;   // 4 words
-constexpr std::uint32_t singleLevelRoutines = 0x18664; // 4 words
-constexpr std::uint32_t routineLists = 0x18538;        // + 2t: pointer
+constexpr std::uint32_t passThroughImage = 0x1B1C5;     // 5 records
+constexpr std::uint32_t blockHeader = 0x18408;          // 8 bytes: the four level words
+constexpr std::uint32_t defaultStreams = 0x1833C;       // + 2t: pointer
+constexpr std::uint32_t dualLevelRoutines = 0x1865C;    // 4 words
+constexpr std::uint32_t singleLevelRoutines = 0x18664;  // 4 words
+constexpr std::uint32_t routineLists = 0x18538;         // + 2t: pointer
 constexpr std::uint32_t singleArgumentTables = 0x18A26; // + 2t (t 0..5): pointer
-constexpr std::uint32_t dualArgumentTables = 0x18A0E;  // + 4t + 2k (t 9..13): pointer
+constexpr std::uint32_t dualArgumentTables = 0x18A0E;   // + 4t + 2k (t 9..13): pointer
 
 constexpr int passThroughRecords = 5;
 constexpr int maxImageRecords = 128;
@@ -163,9 +163,10 @@ bool runBlockRoutines(CompileWorkspace& w, const HardwareProgram& program, unsig
             return false;
 
         const std::uint32_t argumentTable =
-            routine->entry == 0 ? w.readRomPointer(singleArgumentTables + 2 * std::min(type, 5u))
-                                : w.readRomPointer(dualArgumentTables + 4 * std::clamp(type, 9u, 13u) + 2 * (block != 0));
-        RoutineContext context{w};
+            routine->entry == 0
+                ? w.readRomPointer(singleArgumentTables + 2 * std::min(type, 5u))
+                : w.readRomPointer(dualArgumentTables + 4 * std::clamp(type, 9u, 13u) + 2 * (block != 0));
+        RoutineContext context{ w };
         context.unitType = type;
         context.dual = dual;
         context.blockIndex = block;
@@ -193,8 +194,9 @@ void packMicroprogram(const CompileWorkspace& w, CompiledProgram& out) noexcept
 
 std::uint8_t ProgramCompiler::compile(const HardwareProgram& program, CompiledProgram& out, RomView rom) noexcept
 {
-    CompileWorkspace w{rom};
-    const std::uint8_t result = [&]() -> std::uint8_t {
+    CompileWorkspace w{ rom };
+    const std::uint8_t result = [&]() -> std::uint8_t
+    {
         const unsigned b = program.block, c = program.choice;
         const bool passThrough = b == 0 && c == 0;
         const bool single = b == 0 && isSingleType(c);
@@ -215,12 +217,14 @@ std::uint8_t ProgramCompiler::compile(const HardwareProgram& program, CompiledPr
         }
         else if (single)
         {
-            loadMicrocodeImage(w, w.readRomPointer(singleImages + 4 * c), w.readRomWord(singleImages + 4 * c + 2) + 1, 0, true);
+            loadMicrocodeImage(w, w.readRomPointer(singleImages + 4 * c), w.readRomWord(singleImages + 4 * c + 2) + 1,
+                               0, true);
             loadBlockDefaults(w, 0, c, h);
         }
         else
         {
-            loadMicrocodeImage(w, w.readRomPointer(dualImages + 8 * c), w.readRomWord(dualImages + 8 * c + 2) + 1, 0, false);
+            loadMicrocodeImage(w, w.readRomPointer(dualImages + 8 * c), w.readRomWord(dualImages + 8 * c + 2) + 1, 0,
+                               false);
             loadMicrocodeImage(w, w.readRomPointer(dualImages + 8 * b + 4), w.readRomWord(dualImages + 8 * b + 6) + 1,
                                secondBlockSlot, true);
             loadBlockDefaults(w, 0, c, h);
@@ -228,7 +232,8 @@ std::uint8_t ProgramCompiler::compile(const HardwareProgram& program, CompiledPr
         }
         if (!passThrough)
         {
-            const bool ok = runBlockRoutines(w, program, 0, c, dual, 0, h) && (!dual || runBlockRoutines(w, program, 1, b, true, h, g));
+            const bool ok = runBlockRoutines(w, program, 0, c, dual, 0, h)
+                            && (!dual || runBlockRoutines(w, program, 1, b, true, h, g));
             if (!ok)
                 return compileRoutineFailed;
         }

@@ -21,9 +21,9 @@ enum CompileResult : std::uint8_t
 };
 
 // Compile result codes of compileWithFallback.
-inline constexpr int compiledCode = 1000;        // the program's own microprogram
-inline constexpr int identicalCellCode = 2000;   // + id of a cell with an identical program
-inline constexpr int sameTypeCellCode = 3000;    // + id of a cell of the same type; alone: the pass-through cell
+inline constexpr int compiledCode = 1000;      // the program's own microprogram
+inline constexpr int identicalCellCode = 2000; // + id of a cell with an identical program
+inline constexpr int sameTypeCellCode = 3000;  // + id of a cell of the same type; alone: the pass-through cell
 
 // Turns a hardware program into its microprogram the way the unit's setup firmware does, over a
 // copy of the unit ROM. Allocates nothing; safe on the audio thread.
@@ -41,9 +41,10 @@ public:
 
 // The firmware's setup steps, over one workspace.
 void resetMicrocode(CompileWorkspace& workspace) noexcept;
-void loadMicrocodeImage(CompileWorkspace& workspace, std::uint32_t start, int records, unsigned slot, bool fill) noexcept;
+void loadMicrocodeImage(CompileWorkspace& workspace, std::uint32_t start, int records, unsigned slot,
+                        bool fill) noexcept;
 void loadBlockDefaults(CompileWorkspace& workspace, unsigned block, unsigned type, int words) noexcept;
-bool runBlockRoutines(CompileWorkspace& workspace, const HardwareProgram& program, unsigned block, unsigned type, bool dual,
-                      int firstWord, int words) noexcept;
+bool runBlockRoutines(CompileWorkspace& workspace, const HardwareProgram& program, unsigned block, unsigned type,
+                      bool dual, int firstWord, int words) noexcept;
 void packMicroprogram(const CompileWorkspace& workspace, CompiledProgram& out) noexcept;
 } // namespace q5

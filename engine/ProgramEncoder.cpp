@@ -24,12 +24,12 @@ struct Reader
 
     std::int16_t level(const char* levelId, const char* phaseId) const noexcept
     {
-        const auto magnitude = roundHalfAway((double) value(levelId) * 10.24) & 0x7FFF;
-        return (std::int16_t) (std::uint16_t) (magnitude | (on(phaseId) ? 0x8000 : 0));
+        const auto magnitude = roundHalfAway((double)value(levelId) * 10.24) & 0x7FFF;
+        return (std::int16_t)(std::uint16_t)(magnitude | (on(phaseId) ? 0x8000 : 0));
     }
 };
 
-std::int16_t word(std::int64_t v) noexcept { return (std::int16_t) (std::uint16_t) (v & 0xFFFF); }
+std::int16_t word(std::int64_t v) noexcept { return (std::int16_t)(std::uint16_t)(v & 0xFFFF); }
 
 void encodeReverb(const Reader& r, HardwareProgram& p, UnitType type) noexcept
 {
@@ -53,7 +53,8 @@ void encodeReverb(const Reader& r, HardwareProgram& p, UnitType type) noexcept
     p.words[n++] = word(r.integer("rev_presCtl"));
     p.words[n++] = word(r.integer("rev_rotHigh"));
     if (type != PlateType)
-        p.words[n++] = word(((roundHalfAway((double) r.value("rev_bassGain") * 10.0) + 120) & 0xFF) | (r.integer("rev_rbFreqB") << 8));
+        p.words[n++] = word(((roundHalfAway((double)r.value("rev_bassGain") * 10.0) + 120) & 0xFF)
+                            | (r.integer("rev_rbFreqB") << 8));
     p.words[n++] = word((r.integer("rev_sizeB") & 0xFF) | (r.integer("rev_spreadB") << 8));
     p.count = n;
 }
@@ -75,7 +76,7 @@ void encodeSingleBlock(const Reader& r, const HardwareProgram& base, HardwarePro
     {
         p.words[4] = word(r.integer("gate_time"));
         p.words[7] = word((r.integer("gate_form") & 3) | (r.on("gate_direction") ? 0x8000 : 0));
-        p.words[15] = word(roundHalfAway((double) r.value("gate_release") / 5.0));
+        p.words[15] = word(roundHalfAway((double)r.value("gate_release") / 5.0));
     }
 }
 
@@ -83,7 +84,7 @@ void encodeSingleBlock(const Reader& r, const HardwareProgram& base, HardwarePro
 std::uint16_t scaled(std::uint16_t q, std::int64_t sync, std::int64_t m, std::int64_t high) noexcept
 {
     const std::int64_t v = (m + 2 * sync * q) / (2 * m);
-    return (std::uint16_t) std::clamp<std::int64_t>(v, 1, high);
+    return (std::uint16_t)std::clamp<std::int64_t>(v, 1, high);
 }
 
 struct DelayParameters
@@ -92,17 +93,18 @@ struct DelayParameters
     bool delay2Written = false;
 };
 
-void encodeDelayBlock(const Reader& r, HardwareProgram& p, int first, int type, int sync, DelayParameters& written) noexcept
+void encodeDelayBlock(const Reader& r, HardwareProgram& p, int first, int type, int sync,
+                      DelayParameters& written) noexcept
 {
-    auto q = [&](int j) -> std::uint16_t { return (std::uint16_t) p.words[(size_t) (first + j)]; };
-    auto set = [&](int j, std::int64_t v) { p.words[(size_t) (first + j)] = word(v); };
+    auto q = [&](int j) -> std::uint16_t { return (std::uint16_t)p.words[(size_t)(first + j)]; };
+    auto set = [&](int j, std::int64_t v) { p.words[(size_t)(first + j)] = word(v); };
     if (type == Delay1Type)
     {
-        if (! written.delay1Written)
+        if (!written.delay1Written)
         {
             written.delay1Written = true;
             set(8, r.integer("d1_time"));
-            set(9, (std::uint16_t) r.level("d1_fb", "d1_fbPh"));
+            set(9, (std::uint16_t)r.level("d1_fb", "d1_fbPh"));
         }
         if (sync > 0)
         {
@@ -114,7 +116,7 @@ void encodeDelayBlock(const Reader& r, HardwareProgram& p, int first, int type, 
     }
     else if (type == Delay2Type)
     {
-        if (! written.delay2Written)
+        if (!written.delay2Written)
         {
             written.delay2Written = true;
             set(0, r.integer("d2_predelay"));
@@ -128,10 +130,11 @@ void encodeDelayBlock(const Reader& r, HardwareProgram& p, int first, int type, 
     }
 }
 
-void encodeDualMono(const Reader& r, const HardwareProgram& base, HardwareProgram& p, int rev1Sync, int rev2Sync) noexcept
+void encodeDualMono(const Reader& r, const HardwareProgram& base, HardwareProgram& p, int rev1Sync,
+                    int rev2Sync) noexcept
 {
-    const int r1 = (int) std::clamp<std::int64_t>(r.integer("mono_rev1"), 0, 5);
-    const int r2 = (int) std::clamp<std::int64_t>(r.integer("mono_rev2"), 0, 5);
+    const int r1 = (int)std::clamp<std::int64_t>(r.integer("mono_rev1"), 0, 5);
+    const int r2 = (int)std::clamp<std::int64_t>(r.integer("mono_rev2"), 0, 5);
     p.choice = monoBlockTypeOfChoice(r1);
     p.block = monoBlockTypeOfChoice(r2);
     const int u = blockWordCount(p.choice);
@@ -145,7 +148,7 @@ void encodeDualMono(const Reader& r, const HardwareProgram& base, HardwareProgra
     const bool rev2FromBase = baseValid && base.block == p.block;
 
     HardwareProgram defaults;
-    if (! rev1FromBase || ! rev2FromBase)
+    if (!rev1FromBase || !rev2FromBase)
         defaults = parseProgramText(defaultProgramText(p.block, p.choice));
     const auto& rev1Source = rev1FromBase ? base : defaults;
     const int rev1First = 4;
@@ -160,10 +163,10 @@ void encodeDualMono(const Reader& r, const HardwareProgram& base, HardwareProgra
     p.words[3] = r.level("revc_sendLvl2", "revc_sendPh2");
     if (r2 == 0)
         p.words[1] = p.words[2] = p.words[3] = 0;
-    p.words[(size_t) u + 4] = r.level("revc_dirLvl1", "revc_dirPh1");
-    p.words[(size_t) u + 5] = r.level("revc_dirLvl2", "revc_dirPh2");
-    p.words[(size_t) u + 6] = r.level("revc_r1oLvl1", "revc_r1oPh1");
-    p.words[(size_t) u + 7] = r.level("revc_r1oLvl2", "revc_r1oPh2");
+    p.words[(size_t)u + 4] = r.level("revc_dirLvl1", "revc_dirPh1");
+    p.words[(size_t)u + 5] = r.level("revc_dirLvl2", "revc_dirPh2");
+    p.words[(size_t)u + 6] = r.level("revc_r1oLvl1", "revc_r1oPh1");
+    p.words[(size_t)u + 7] = r.level("revc_r1oLvl2", "revc_r1oPh2");
 
     DelayParameters written;
     encodeDelayBlock(r, p, 4, p.choice, rev1Sync, written);
@@ -171,9 +174,10 @@ void encodeDualMono(const Reader& r, const HardwareProgram& base, HardwareProgra
 }
 } // namespace
 
-HardwareProgram ProgramEncoder::encode(const ParameterTable& table, const HardwareProgram& base, int rev1Sync, int rev2Sync) noexcept
+HardwareProgram ProgramEncoder::encode(const ParameterTable& table, const HardwareProgram& base, int rev1Sync,
+                                       int rev2Sync) noexcept
 {
-    const Reader r { table };
+    const Reader r{ table };
     HardwareProgram p;
     const auto algorithm = r.integer("rev_algorithm");
     if (algorithm == dualMonoAlgorithm)
@@ -185,10 +189,15 @@ HardwareProgram ProgramEncoder::encode(const ParameterTable& table, const Hardwa
     {
         case HallType:
         case RoomType:
-        case PlateType: encodeReverb(r, p, type); break;
+        case PlateType:
+            encodeReverb(r, p, type);
+            break;
         case EarlyRefType:
-        case GateType: encodeSingleBlock(r, base, p, type); break;
-        default: break;
+        case GateType:
+            encodeSingleBlock(r, base, p, type);
+            break;
+        default:
+            break;
     }
     return p;
 }

@@ -11,6 +11,7 @@ namespace q5
 // Allocates nothing.
 struct ProgramEncoder
 {
-    static HardwareProgram encode(const ParameterTable& table, const HardwareProgram& base, int rev1Sync, int rev2Sync) noexcept;
+    static HardwareProgram encode(const ParameterTable& table, const HardwareProgram& base, int rev1Sync,
+                                  int rev2Sync) noexcept;
 };
 } // namespace q5

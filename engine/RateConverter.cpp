@@ -17,7 +17,8 @@ namespace q5
 {
 const std::array<float, resamplerKernelSize>& resamplerKernel()
 {
-    static const std::array<float, resamplerKernelSize> kernel = [] {
+    static const std::array<float, resamplerKernelSize> kernel = []
+    {
         constexpr double pi = std::numbers::pi;
         std::array<float, resamplerKernelSize> k{};
         for (int i = 0; i < resamplerKernelSize; ++i)
@@ -54,7 +55,8 @@ struct KernelRuns
 const KernelRuns& kernelRuns()
 {
     static KernelRuns runs;
-    static const bool built = [] {
+    static const bool built = []
+    {
         const auto& k = resamplerKernel();
         for (int offset = 0; offset <= 100; ++offset)
             for (int tap = 0; tap < sideTaps; ++tap)
@@ -68,7 +70,7 @@ const KernelRuns& kernelRuns()
             }
         return true;
     }();
-    (void) built;
+    (void)built;
     return runs;
 }
 
@@ -136,7 +138,8 @@ double bandKernel(double x)
         return 0.0;
     const double u = std::numbers::pi * 2.0 * bandCutoff * x;
     const double sinc = u == 0.0 ? 1.0 : std::sin(u) / u;
-    return bandGain * 2.0 * bandCutoff * sinc * besselI0(bandKaiserBeta * std::sqrt(1.0 - r * r)) / besselI0(bandKaiserBeta);
+    return bandGain * 2.0 * bandCutoff * sinc * besselI0(bandKaiserBeta * std::sqrt(1.0 - r * r))
+           / besselI0(bandKaiserBeta);
 }
 
 // Offsets recurring with a period longer than this are not cached.
@@ -152,7 +155,7 @@ constexpr int lanes = 8;
 // equals the tap-order float sum of its own taps.
 struct Group
 {
-    const float* start[lanes / 2]; // frame a - 1 of each pair's first output, interleaved
+    const float* start[lanes / 2];   // frame a - 1 of each pair's first output, interleaved
     const float* weightA[lanes / 2]; // weight of step -1
     const float* weightB[lanes / 2];
     int steps; // multiple of 4, from step -1
@@ -212,16 +215,20 @@ void Resampler::prepare(int numChannels, int capacityNeeded, double ratio, Kerne
     const int halfTaps = stretched ? static_cast<int>(std::ceil(bandHalfWidth * stepRatio)) : sideTaps;
     tapCount = 2 * halfTaps;
     phasesPerSample = stretched ? static_cast<int>(std::ceil(bandOffsetsPerOutput / stepRatio)) : 0;
-    bandValue.assign(stretched ? static_cast<std::size_t>(phasesPerSample + 1) * static_cast<std::size_t>(tapCount) : 0u, 0.0f);
-    bandSlope.assign(stretched ? static_cast<std::size_t>(phasesPerSample) * static_cast<std::size_t>(tapCount) : 0u, 0.0f);
+    bandValue.assign(
+        stretched ? static_cast<std::size_t>(phasesPerSample + 1) * static_cast<std::size_t>(tapCount) : 0u, 0.0f);
+    bandSlope.assign(stretched ? static_cast<std::size_t>(phasesPerSample) * static_cast<std::size_t>(tapCount) : 0u,
+                     0.0f);
     for (int p = 0; p <= phasesPerSample && stretched; ++p)
         for (int tap = 0; tap < tapCount; ++tap)
         {
             const double distance = tap - halfTaps + static_cast<double>(p) / phasesPerSample; // in input samples
-            const auto at = static_cast<std::size_t>(p) * static_cast<std::size_t>(tapCount) + static_cast<std::size_t>(tap);
+            const auto at =
+                static_cast<std::size_t>(p) * static_cast<std::size_t>(tapCount) + static_cast<std::size_t>(tap);
             bandValue[at] = static_cast<float>(bandKernel(distance / stepRatio) / stepRatio);
             if (p > 0)
-                bandSlope[at - static_cast<std::size_t>(tapCount)] = bandValue[at] - bandValue[at - static_cast<std::size_t>(tapCount)];
+                bandSlope[at - static_cast<std::size_t>(tapCount)] =
+                    bandValue[at] - bandValue[at - static_cast<std::size_t>(tapCount)];
         }
 
     // Consecutive outputs start at most ceil(ratio) frames apart.
@@ -240,7 +247,8 @@ void Resampler::prepare(int numChannels, int capacityNeeded, double ratio, Kerne
             cachePeriod = q;
     cachedRows = stretched ? cachePeriod + (cachePeriod > 0 ? 1 : 0) : cacheWays * cachePeriod;
     weightStore.assign(static_cast<std::size_t>(lanes + cachedRows) * static_cast<std::size_t>(weightStride), 0.0f);
-    cacheKeys.assign(stretched ? 0u : static_cast<std::size_t>(cachedRows), 0u); // frac is never +0: key 0 marks an empty row
+    cacheKeys.assign(stretched ? 0u : static_cast<std::size_t>(cachedRows),
+                     0u); // frac is never +0: key 0 marks an empty row
     cacheUsed.assign(cacheKeys.size(), 0u);
     cacheClock = 0;
     // Each output moves the offset down by `advance` slots; slot n's row is the number of
@@ -249,12 +257,14 @@ void Resampler::prepare(int numChannels, int capacityNeeded, double ratio, Kerne
     if (cachePeriod > 0)
     {
         const int advance = static_cast<int>(std::lround(stepRatio * cachePeriod) % cachePeriod);
-        for (int output = 0, slot = 0; output < cachePeriod; ++output, slot = (slot + cachePeriod - advance) % cachePeriod)
+        for (int output = 0, slot = 0; output < cachePeriod;
+             ++output, slot = (slot + cachePeriod - advance) % cachePeriod)
             cacheOrder[static_cast<std::size_t>(slot)] = output;
         cacheOrder[static_cast<std::size_t>(cachePeriod)] = cachePeriod;
     }
     for (int n = 0; n <= cachePeriod && stretched && cachePeriod > 0; ++n)
-        computeWeights(static_cast<float>(n) / static_cast<float>(cachePeriod), weightRow(lanes + cacheOrder[static_cast<std::size_t>(n)]));
+        computeWeights(static_cast<float>(n) / static_cast<float>(cachePeriod),
+                       weightRow(lanes + cacheOrder[static_cast<std::size_t>(n)]));
     clear();
 }
 
@@ -318,10 +328,7 @@ int Resampler::push(const float* const* source, int numChannels, int n) noexcept
     return n;
 }
 
-int Resampler::pushSilence(int n) noexcept
-{
-    return push(nullptr, 0, n);
-}
+int Resampler::pushSilence(int n) noexcept { return push(nullptr, 0, n); }
 
 void Resampler::computeWeights(float frac, float* weights) const noexcept
 {
@@ -391,7 +398,8 @@ int Resampler::pull(float* const* out, int numChannels, int count) noexcept
     if (count <= 0)
         return 0;
     const int avail = available();
-    int n = avail >= 2 ? static_cast<int>(std::min(std::floor((avail - 1) / stepRatio), static_cast<double>(count))) : 0;
+    int n =
+        avail >= 2 ? static_cast<int>(std::min(std::floor((avail - 1) / stepRatio), static_cast<double>(count))) : 0;
 
     int laneStart[lanes];
     const float* laneWeights[lanes];

@@ -59,8 +59,8 @@ constexpr unsigned operationOf(unsigned control) noexcept
 
 // One step of one operation; whatever the operation does not ask for compiles away.
 template <unsigned Op>
-void runStep(const ReverbStep* step, double* memory, std::uint32_t ring, ReverbRegisters* out, double acc, double product,
-             double memRead, double latch, double outL, double outR, double inLeft, double inRight)
+void runStep(const ReverbStep* step, double* memory, std::uint32_t ring, ReverbRegisters* out, double acc,
+             double product, double memRead, double latch, double outL, double outR, double inLeft, double inRight)
 {
     constexpr unsigned operand = Op & 7;
     constexpr unsigned accumulator = (Op >> 3) & 3;
@@ -109,23 +109,24 @@ void runStep(const ReverbStep* step, double* memory, std::uint32_t ring, ReverbR
         x = latch;
 
     const double newLatch = loadsLatch ? newMemRead : latch;
-    return step[1].handler(step + 1, memory, ring, out, next, x * step->coefficient, newMemRead, newLatch, newOutL, newOutR,
-                           inLeft, inRight);
+    return step[1].handler(step + 1, memory, ring, out, next, x * step->coefficient, newMemRead, newLatch, newOutL,
+                           newOutR, inLeft, inRight);
 }
 
-void endOfProgram(const ReverbStep*, double*, std::uint32_t, ReverbRegisters* out, double acc, double product, double memRead,
-                  double latch, double outL, double outR, double, double)
+void endOfProgram(const ReverbStep*, double*, std::uint32_t, ReverbRegisters* out, double acc, double product,
+                  double memRead, double latch, double outL, double outR, double, double)
 {
-    *out = {acc, product, memRead, latch, outL, outR};
+    *out = { acc, product, memRead, latch, outL, outR };
 }
 
 template <std::size_t... Op>
 constexpr std::array<ReverbStepHandler, sizeof...(Op)> makeHandlers(std::index_sequence<Op...>) noexcept
 {
-    return {&runStep<Op>...};
+    return { &runStep<Op>... };
 }
 
-constexpr std::array<ReverbStepHandler, operationCount> stepHandlers = makeHandlers(std::make_index_sequence<operationCount>());
+constexpr std::array<ReverbStepHandler, operationCount> stepHandlers =
+    makeHandlers(std::make_index_sequence<operationCount>());
 } // namespace
 
 ReverbEngine::ReverbEngine() : delayMemory(memorySize, 0.0)
@@ -167,8 +168,8 @@ void ReverbEngine::loadProgram(const CompiledProgram& program) noexcept
 void ReverbEngine::tick(double inLeft, double inRight, double& outLeft, double& outRight) noexcept
 {
     const ReverbRegisters& r = registers;
-    steps[0].handler(steps.data(), delayMemory.data(), ringIndex, &registers, r.acc, r.product, r.memRead, r.latch, r.outL,
-                     r.outR, inLeft, inRight);
+    steps[0].handler(steps.data(), delayMemory.data(), ringIndex, &registers, r.acc, r.product, r.memRead, r.latch,
+                     r.outL, r.outR, inLeft, inRight);
     outLeft = registers.outL;
     outRight = registers.outR;
     ++ringIndex;
@@ -197,16 +198,18 @@ void ReverbEngine::handOver(const CompiledProgram& program, HandOverMode mode) n
 {
     switch (mode)
     {
-    case HandOverMode::ForceFade:
-        submitProgram(CompiledProgram{});
-        submitProgram(program);
-        break;
-    case HandOverMode::Immediate:
-        submitProgram(program);
-        installPendingProgram();
-        break;
-    case HandOverMode::Update:
-    default: submitProgram(program); break;
+        case HandOverMode::ForceFade:
+            submitProgram(CompiledProgram{});
+            submitProgram(program);
+            break;
+        case HandOverMode::Immediate:
+            submitProgram(program);
+            installPendingProgram();
+            break;
+        case HandOverMode::Update:
+        default:
+            submitProgram(program);
+            break;
     }
 }
 

@@ -8,25 +8,16 @@ namespace q5
 {
 namespace
 {
-int limited(long long v, int lo, int hi) noexcept
-{
-    return static_cast<int>(std::clamp<long long>(v, lo, hi));
-}
+int limited(long long v, int lo, int hi) noexcept { return static_cast<int>(std::clamp<long long>(v, lo, hi)); }
 
-double gainCoefficient(int entry) noexcept
-{
-    return entry / 8192.0;
-}
+double gainCoefficient(int entry) noexcept { return entry / 8192.0; }
 
 double allpassCoefficient(long long position) noexcept
 {
     return -eqAllpassTable[static_cast<std::size_t>(limited(position, 0, 1090))] / 32768.0;
 }
 
-int gainEntry(int gainIndex) noexcept
-{
-    return eqGainTable[static_cast<std::size_t>(limited(gainIndex, 0, 240))];
-}
+int gainEntry(int gainIndex) noexcept { return eqGainTable[static_cast<std::size_t>(limited(gainIndex, 0, 240))]; }
 } // namespace
 
 int hardwareShelvingCoefficients(ShelvingSection& section, int frequencyIndex, int gainIndex, bool isHigh) noexcept

@@ -52,16 +52,16 @@ int hardwareShelvingCoefficients(ShelvingSection& section, int frequencyIndex, i
 void hardwarePeakingCoefficients(PeakingSection& section, int frequencyIndex, int gainIndex, int qIndex) noexcept;
 
 // Flat defaults: the coefficients of low shelf index 34, high shelf 54 and peak 40 with Q index 2.
-inline constexpr ShelvingSection defaultLowShelf{-0.92425537109375, 0.0, 0.0, false};
-inline constexpr ShelvingSection defaultHighShelf{-0.41632080078125, 0.0, 0.0, true};
-inline constexpr PeakingSection defaultPeak{-0.894683837890625, -2121044560.0 / 2147483648.0, 0.0, 0.0, 0.0};
+inline constexpr ShelvingSection defaultLowShelf{ -0.92425537109375, 0.0, 0.0, false };
+inline constexpr ShelvingSection defaultHighShelf{ -0.41632080078125, 0.0, 0.0, true };
+inline constexpr PeakingSection defaultPeak{ -0.894683837890625, -2121044560.0 / 2147483648.0, 0.0, 0.0, 0.0 };
 
 // A low shelf, a high shelf and a peak for each of two channels, set from the unit's indexes;
 // the stereo EQ and the exciter run them in their own orders.
 struct ChannelEqSections
 {
     ShelvingSection lowShelf[2]{};
-    ShelvingSection highShelf[2]{{0.0, 0.0, 0.0, true}, {0.0, 0.0, 0.0, true}};
+    ShelvingSection highShelf[2]{ { 0.0, 0.0, 0.0, true }, { 0.0, 0.0, 0.0, true } };
     PeakingSection peak[2]{};
 
     // ch 0 is channel 1, 1 channel 2 (for the exciter's peaks: mono peak 1 and 2).

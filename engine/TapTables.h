@@ -11,9 +11,9 @@ struct TapDescriptor
 {
     const char* id;
     const char* label;
-    std::int32_t plateOnly; // the tap exists only in the Plate program
+    std::int32_t plateOnly;   // the tap exists only in the Plate program
     std::int32_t defaultTime; // delay words
-    float defaultLevel; // 0..100
+    float defaultLevel;       // 0..100
     const char* timeId;
     const char* time2Id;
     const char* levelId;
@@ -22,10 +22,10 @@ struct TapDescriptor
     const char* phase2Id;
 };
 
-#define Q5_TAP(name, label, plate, time, level)                                                                          \
-    {                                                                                                                    \
-        name, label, plate, time, level, "rev_" name "Time", "rev_" name "Time2", "rev_" name "Level", "rev_" name "Level2", \
-            "rev_" name "Phase", "rev_" name "Phase2"                                                                    \
+#define Q5_TAP(name, label, plate, time, level)                                                                        \
+    {                                                                                                                  \
+        name, label, plate, time, level, "rev_" name "Time", "rev_" name "Time2", "rev_" name "Level",                 \
+            "rev_" name "Level2", "rev_" name "Phase", "rev_" name "Phase2"                                            \
     }
 inline constexpr std::array<TapDescriptor, 10> tapDescriptors{ {
     Q5_TAP("pd1", "predelay 1", 0, 1024, 100.0f),

@@ -29,12 +29,18 @@ constexpr UnitType singleTypeOfAlgorithm(long long algorithm) noexcept
 {
     switch (algorithm)
     {
-        case 1: return HallType;
-        case 2: return RoomType;
-        case 3: return PlateType;
-        case 4: return EarlyRefType;
-        case 5: return GateType;
-        default: return PassThroughType;
+        case 1:
+            return HallType;
+        case 2:
+            return RoomType;
+        case 3:
+            return PlateType;
+        case 4:
+            return EarlyRefType;
+        case 5:
+            return GateType;
+        default:
+            return PassThroughType;
     }
 }
 
@@ -45,13 +51,7 @@ constexpr UnitType monoBlockTypeOfChoice(int choice) noexcept
     return choice <= 0 ? MonoPlateType : static_cast<UnitType>(MonoPlateType - 1 + choice);
 }
 
-constexpr bool isSingleType(unsigned type) noexcept
-{
-    return type >= HallType && type <= EarlyRefType;
-}
+constexpr bool isSingleType(unsigned type) noexcept { return type >= HallType && type <= EarlyRefType; }
 
-constexpr bool isMonoBlockType(unsigned type) noexcept
-{
-    return type >= MonoPlateType && type <= Delay2Type;
-}
+constexpr bool isMonoBlockType(unsigned type) noexcept { return type >= MonoPlateType && type <= Delay2Type; }
 } // namespace q5

@@ -6,21 +6,24 @@ namespace quorin::bar
 {
 namespace
 {
-const juce::Colour panelColour { 0xff151517 };
-const juce::Colour outlineColour { 0xff34343a };
-const juce::Colour titleColour { 0xffdedbd4 };
-const juce::Colour textColour { 0xffcfccc5 };
-const juce::Colour dimText { 0xff8e8b86 };
-const juce::Colour ruleColour { 0xff2c2c31 };
+const juce::Colour panelColour{ 0xff151517 };
+const juce::Colour outlineColour{ 0xff34343a };
+const juce::Colour titleColour{ 0xffdedbd4 };
+const juce::Colour textColour{ 0xffcfccc5 };
+const juce::Colour dimText{ 0xff8e8b86 };
+const juce::Colour ruleColour{ 0xff2c2c31 };
 
 juce::Rectangle<float> box(int x, int y, int w, int h) { return juce::Rectangle<int>(x, y, w, h).toFloat(); }
 } // namespace
 
-AboutPanel::AboutPanel(Fonts& f, const Config& s, PresetManager& m, UpdateCheck& u) : fonts(&f), settings(&s), manager(&m), update(&u) {}
+AboutPanel::AboutPanel(Fonts& f, const Config& s, PresetManager& m, UpdateCheck& u)
+    : fonts(&f), settings(&s), manager(&m), update(&u)
+{
+}
 
 juce::String AboutPanel::lastCheckText(juce::Time now) const
 {
-    if (! update->state.check)
+    if (!update->state.check)
         return "Off: no online checks.";
     if (update->currentBuild <= 0)
         return "Not checked: this is a local build.";
@@ -51,7 +54,7 @@ void AboutPanel::mouseMove(const juce::MouseEvent& e)
     const auto p = e.getPosition();
     const bool link = inProductLink(p);
     const bool manual = inManualLink(p);
-    const bool toggle = ! link && inDailyCheckRow(p);
+    const bool toggle = !link && inDailyCheckRow(p);
     if (link == linkHover && manual == manualHover && toggle == toggleHover)
         return;
     linkHover = link;
@@ -95,9 +98,9 @@ void AboutPanel::paint(juce::Graphics& g)
     const auto left = juce::Justification::centredLeft;
 
     g.setColour(panelColour);
-    g.fillRoundedRectangle(0.0f, 0.0f, (float) w, (float) h, 8.0f);
+    g.fillRoundedRectangle(0.0f, 0.0f, (float)w, (float)h, 8.0f);
     g.setColour(outlineColour);
-    g.drawRoundedRectangle(0.5f, 0.5f, (float) juce::jmax(0, w - 1), (float) juce::jmax(0, h - 1), 8.0f, 1.0f);
+    g.drawRoundedRectangle(0.5f, 0.5f, (float)juce::jmax(0, w - 1), (float)juce::jmax(0, h - 1), 8.0f, 1.0f);
 
     g.setFont(barFont(fonts->archivoExtraBold, 13.0f, 0.05f));
     g.setColour(titleColour);
@@ -121,7 +124,7 @@ void AboutPanel::paint(juce::Graphics& g)
         if (manualHover)
         {
             const auto u = std::ceil(linkFont.getStringWidthFloat("MANUAL"));
-            g.fillRect((float) (w - 84 + 70) - u, 85.0f, u, 1.0f);
+            g.fillRect((float)(w - 84 + 70) - u, 85.0f, u, 1.0f);
         }
     }
 
@@ -132,7 +135,8 @@ void AboutPanel::paint(juce::Graphics& g)
 
     g.setFont(barFont(fonts->plexMonoRegular, 10.0f, 0.0f));
     g.setColour(textColour);
-    g.drawFittedText(manager->config.userFolder.getFullPathName(), { 14, 112, w - 28, 28 }, juce::Justification::topLeft, 2, 1.0f);
+    g.drawFittedText(manager->config.userFolder.getFullPathName(), { 14, 112, w - 28, 28 },
+                     juce::Justification::topLeft, 2, 1.0f);
     g.setColour(dimText);
     g.drawFittedText(settings->fontsCredit, { 14, 146, w - 28, 28 }, juce::Justification::topLeft, 2, 1.0f);
 
@@ -151,7 +155,7 @@ void AboutPanel::paint(juce::Graphics& g)
     g.drawText("Check for new builds once a day", box(14, 218, w - 72, 18), left, true);
 
     const bool on = update->state.check;
-    const auto x0 = (float) (w - 46);
+    const auto x0 = (float)(w - 46);
     g.setColour(on ? accent : ruleColour);
     g.fillRoundedRectangle(x0, 218.0f, 32.0f, 18.0f, 9.0f);
     if (toggleHover)

@@ -21,7 +21,7 @@ public:
     std::function<void()> onClose;
     std::function<void()> onDailyCheckToggled;
     // Links and the switched-on track.
-    juce::Colour accent { 0xff8fa9e0 };
+    juce::Colour accent{ 0xff8fa9e0 };
 
 private:
     Fonts* fonts;

@@ -4,14 +4,14 @@ namespace quorin::bar
 {
 namespace
 {
-const juce::Colour fill { 0xff1d1d20 };
-const juce::Colour outline { 0xff2c2c31 };
-const juce::Colour content { 0xffdedbd4 };
+const juce::Colour fill{ 0xff1d1d20 };
+const juce::Colour outline{ 0xff2c2c31 };
+const juce::Colour content{ 0xffdedbd4 };
 
 // Lightens towards white, keeping this share of each channel's distance to it (truncated).
 juce::Colour lightened(juce::Colour c, float share)
 {
-    const auto channel = [share](juce::uint8 v) { return (juce::uint8) (255.0f - (float) (255 - v) * share); };
+    const auto channel = [share](juce::uint8 v) { return (juce::uint8)(255.0f - (float)(255 - v) * share); };
     return juce::Colour(channel(c.getRed()), channel(c.getGreen()), channel(c.getBlue()), c.getAlpha());
 }
 } // namespace
@@ -41,8 +41,8 @@ int BarButton::idealWidth() const
 
 void BarButton::paintButton(juce::Graphics& g, bool highlighted, bool down)
 {
-    const auto w = (float) getWidth();
-    const auto h = (float) getHeight();
+    const auto w = (float)getWidth();
+    const auto h = (float)getHeight();
     const juce::Rectangle<float> r(0.5f, 0.5f, juce::jmax(w - 1.0f, 0.0f), juce::jmax(h - 1.0f, 0.0f));
 
     g.setColour(down ? lightened(fill, 0.8f) : highlighted ? lightened(fill, 0.89285713f) : fill);
@@ -54,9 +54,9 @@ void BarButton::paintButton(juce::Graphics& g, bool highlighted, bool down)
     const auto font = barFont(fonts.archivoSemiBold, 11.0f, 0.06f);
     const auto t = text.isEmpty() ? 0.0f : font.getStringWidthFloat(text);
     const auto iconW = icon.isEmpty() ? 0.0f : 14.0f;
-    const auto gap = ! icon.isEmpty() && t > 0.0f ? 7.0f : 0.0f;
+    const auto gap = !icon.isEmpty() && t > 0.0f ? 7.0f : 0.0f;
     auto x = (w - (iconW + gap + t)) * 0.5f;
-    if (! icon.isEmpty())
+    if (!icon.isEmpty())
     {
         drawIconPath(g, icon, { x, (h - 14.0f) * 0.5f, 14.0f, 14.0f }, colour, 16.0f);
         x += iconW + gap;

@@ -19,7 +19,7 @@ public:
     juce::String text;
     juce::Path icon;
     bool active = false;
-    juce::Colour accent { 0xff8fa9e0 };
+    juce::Colour accent{ 0xff8fa9e0 };
 
 protected:
     void paintButton(juce::Graphics& g, bool highlighted, bool down) override;

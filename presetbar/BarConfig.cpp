@@ -6,7 +6,7 @@
 
 // Build options (see presetbar/CMakeLists.txt); each arrives as a string literal.
 #ifndef Q5_VERSION
- #error "Q5_VERSION is set by the build"
+#error "Q5_VERSION is set by the build"
 #endif
 
 namespace quorin::bar
@@ -17,7 +17,7 @@ juce::String withoutScheme(const juce::String& address)
 {
     for (const char* scheme : { "https://", "http://" })
         if (address.startsWithIgnoreCase(scheme))
-            return address.substring((int) std::strlen(scheme));
+            return address.substring((int)std::strlen(scheme));
     return address;
 }
 
@@ -56,10 +56,7 @@ Config makeBarConfig()
     return config;
 }
 
-juce::String downloadLinkSetting()
-{
-    return Q5_DOWNLOAD_LINK;
-}
+juce::String downloadLinkSetting() { return Q5_DOWNLOAD_LINK; }
 
 juce::String downloadLinkFor(const juce::String& downloadLink)
 {

@@ -16,7 +16,7 @@ struct Config
     juce::String productLinkText;
     juce::String manualLink;
     juce::String fontsCredit = "Fonts: Archivo, IBM Plex Mono (SIL Open Font License 1.1)";
-    juce::Colour accent { 0xff8fa9e0 };
+    juce::Colour accent{ 0xff8fa9e0 };
     // The update check is built from copies of these four, in this order.
     juce::String updateProductId;
     juce::String updateServiceBase;

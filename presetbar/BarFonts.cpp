@@ -2,19 +2,19 @@
 
 #include "BinaryData.h"
 
-
 namespace quorin::bar
 {
 namespace
 {
 juce::Typeface::Ptr embeddedTypeface(const char* data, int size)
 {
-    return juce::Typeface::createSystemTypefaceFor(data, (size_t) size);
+    return juce::Typeface::createSystemTypefaceFor(data, (size_t)size);
 }
 
 juce::Path logoOutline()
 {
-    const auto document = juce::XmlDocument::parse(juce::String::fromUTF8(BinaryData::QUORIN_glifo_svg, BinaryData::QUORIN_glifo_svgSize));
+    const auto document = juce::XmlDocument::parse(
+        juce::String::fromUTF8(BinaryData::QUORIN_glifo_svg, BinaryData::QUORIN_glifo_svgSize));
     if (document == nullptr)
         return {};
     const auto drawable = juce::Drawable::createFromSVG(*document);
@@ -29,9 +29,11 @@ juce::Path logoOutline()
 Fonts::Fonts()
     : archivoMedium(embeddedTypeface(BinaryData::Archivo_Medium_ttf, BinaryData::Archivo_Medium_ttfSize)),
       archivoSemiBold(embeddedTypeface(BinaryData::Archivo_SemiBold112_ttf, BinaryData::Archivo_SemiBold112_ttfSize)),
-      archivoExtraBold(embeddedTypeface(BinaryData::Archivo_ExtraBold125_ttf, BinaryData::Archivo_ExtraBold125_ttfSize)),
+      archivoExtraBold(
+          embeddedTypeface(BinaryData::Archivo_ExtraBold125_ttf, BinaryData::Archivo_ExtraBold125_ttfSize)),
       plexMonoRegular(embeddedTypeface(BinaryData::IBMPlexMono_Regular_ttf, BinaryData::IBMPlexMono_Regular_ttfSize)),
-      plexMonoSemiBold(embeddedTypeface(BinaryData::IBMPlexMono_SemiBold_ttf, BinaryData::IBMPlexMono_SemiBold_ttfSize)),
+      plexMonoSemiBold(
+          embeddedTypeface(BinaryData::IBMPlexMono_SemiBold_ttf, BinaryData::IBMPlexMono_SemiBold_ttfSize)),
       plexMonoBold(embeddedTypeface(BinaryData::IBMPlexMono_Bold_ttf, BinaryData::IBMPlexMono_Bold_ttfSize)),
       logo(logoOutline())
 {
@@ -55,12 +57,10 @@ juce::Font barFont(juce::Typeface::Ptr typeface, float size, float tracking)
     return juce::Font(typeface).withPointHeight(size).withExtraKerningFactor(tracking / 1.2f);
 }
 
-juce::Path iconFromSvgPath(const juce::String& data)
-{
-    return juce::Drawable::parseSVGPath(data);
-}
+juce::Path iconFromSvgPath(const juce::String& data) { return juce::Drawable::parseSVGPath(data); }
 
-void drawIconPath(juce::Graphics& g, const juce::Path& path, juce::Rectangle<float> area, juce::Colour colour, float viewBox)
+void drawIconPath(juce::Graphics& g, const juce::Path& path, juce::Rectangle<float> area, juce::Colour colour,
+                  float viewBox)
 {
     g.setColour(colour);
     if (g.isClipEmpty() || path.isEmpty())

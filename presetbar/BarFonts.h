@@ -30,5 +30,6 @@ juce::Font barFont(juce::Typeface::Ptr typeface, float size, float tracking);
 juce::Path iconFromSvgPath(const juce::String& data);
 
 // Strokes an icon drawn in a square view box of the given size into the area.
-void drawIconPath(juce::Graphics& g, const juce::Path& path, juce::Rectangle<float> area, juce::Colour colour, float viewBox);
+void drawIconPath(juce::Graphics& g, const juce::Path& path, juce::Rectangle<float> area, juce::Colour colour,
+                  float viewBox);
 } // namespace quorin::bar

@@ -36,7 +36,7 @@ public:
     BarButton saveAsButton;
     BarButton initButton;
     BarButton openFolderButton;
-    juce::Colour accent { 0xff8fa9e0 };
+    juce::Colour accent{ 0xff8fa9e0 };
 
     std::vector<int> filteredList() const;
     void rebuild();

@@ -4,7 +4,7 @@ namespace quorin::bar
 {
 namespace
 {
-const juce::Colour dim { 0xff8e8b86 };
+const juce::Colour dim{ 0xff8e8b86 };
 } // namespace
 
 Field::Field(Fonts& fonts, const juce::String& placeholder) : juce::TextEditor({}, 0)
@@ -33,10 +33,10 @@ bool Field::keyPressed(const juce::KeyPress& key)
 void Field::paintOverChildren(juce::Graphics& g)
 {
     juce::TextEditor::paintOverChildren(g);
-    if (! searchIcon)
+    if (!searchIcon)
         return;
     auto magnifier = iconFromSvgPath("m10.5 10.5 3.5 3.5");
     magnifier.addEllipse(2.5f, 2.5f, 9.0f, 9.0f);
-    drawIconPath(g, magnifier, { 9.0f, ((float) getHeight() - 13.0f) * 0.5f, 13.0f, 13.0f }, dim, 16.0f);
+    drawIconPath(g, magnifier, { 9.0f, ((float)getHeight() - 13.0f) * 0.5f, 13.0f, 13.0f }, dim, 16.0f);
 }
 } // namespace quorin::bar

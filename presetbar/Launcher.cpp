@@ -8,7 +8,7 @@ bool safeForOpener(const juce::String& text)
 {
     if (text.isEmpty() || text.containsAnyOf("\"$`\\"))
         return false;
-    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+    for (auto p = text.getCharPointer(); !p.isEmpty(); ++p)
         if (*p < 0x20 || *p == 0x7f)
             return false;
     return true;
@@ -24,7 +24,7 @@ Launcher& launcher()
 bool openLink(const juce::String& address)
 {
     const bool web = address.startsWithIgnoreCase("http://") || address.startsWithIgnoreCase("https://");
-    if (! web || ! safeForOpener(address) || ! launcher())
+    if (!web || !safeForOpener(address) || !launcher())
         return false;
     launcher()(address);
     return true;
@@ -33,7 +33,7 @@ bool openLink(const juce::String& address)
 bool openFolder(const juce::File& folder)
 {
     const auto path = folder.getFullPathName();
-    if (! juce::File::isAbsolutePath(path) || ! folder.isDirectory() || ! safeForOpener(path) || ! launcher())
+    if (!juce::File::isAbsolutePath(path) || !folder.isDirectory() || !safeForOpener(path) || !launcher())
         return false;
     launcher()(path);
     return true;

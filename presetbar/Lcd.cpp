@@ -4,14 +4,14 @@ namespace quorin::bar
 {
 namespace
 {
-const juce::Colour screen { 0xff0a0b0b };
-const juce::Colour dim { 0xff8e8b86 };
+const juce::Colour screen{ 0xff0a0b0b };
+const juce::Colour dim{ 0xff8e8b86 };
 } // namespace
 
 Lcd::Lcd(Fonts& f) : fonts(&f) {}
 
-void Lcd::setContent(const juce::String& newTag, const juce::String& newName, bool newModified, const juce::String& newLabel,
-                     juce::Colour newAccent)
+void Lcd::setContent(const juce::String& newTag, const juce::String& newName, bool newModified,
+                     const juce::String& newLabel, juce::Colour newAccent)
 {
     if (newTag == tag && newName == name && newModified == modified && newLabel == label && newAccent == accent)
         return;
@@ -34,7 +34,7 @@ void Lcd::mouseUp(const juce::MouseEvent& event)
 void Lcd::paint(juce::Graphics& g)
 {
     // Drawn 30 high; the 31st row of the bounds holds the faint edge under the screen.
-    const auto w = (float) getWidth();
+    const auto w = (float)getWidth();
     g.setColour(juce::Colour(0x12ffffff));
     g.fillRoundedRectangle(0.0f, 1.0f, w, 30.0f, 5.0f);
     g.setColour(screen);
@@ -51,7 +51,8 @@ void Lcd::paint(juce::Graphics& g)
         const auto lw = font.getStringWidthFloat(label);
         g.setColour(dim);
         g.setFont(font);
-        g.drawText(label, juce::Rectangle<float>(right - lw - 1.0f, 0.0f, lw + 2.0f, 30.0f), juce::Justification::centredRight, false);
+        g.drawText(label, juce::Rectangle<float>(right - lw - 1.0f, 0.0f, lw + 2.0f, 30.0f),
+                   juce::Justification::centredRight, false);
         right -= lw + 10.0f;
     }
 

@@ -13,8 +13,8 @@ public:
     explicit Lcd(Fonts& fonts);
 
     // Repaints only when one of the five differs from what is shown.
-    void setContent(const juce::String& newTag, const juce::String& newName, bool newModified, const juce::String& newLabel,
-                    juce::Colour newAccent);
+    void setContent(const juce::String& newTag, const juce::String& newName, bool newModified,
+                    const juce::String& newLabel, juce::Colour newAccent);
 
     void mouseUp(const juce::MouseEvent& event) override;
     void paint(juce::Graphics& g) override;
@@ -25,6 +25,6 @@ public:
     juce::String name;
     juce::String label;
     bool modified = false;
-    juce::Colour accent { 0xff8fa9e0 };
+    juce::Colour accent{ 0xff8fa9e0 };
 };
 } // namespace quorin::bar

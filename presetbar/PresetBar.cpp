@@ -15,42 +15,39 @@ bar::Config withBuildNumber(bar::Config c)
 
 juce::Path settingsIcon()
 {
-    auto p = bar::iconFromSvgPath("M8 1.5v2M8 12.5v2M1.5 8h2M12.5 8h2M3.4 3.4l1.4 1.4M11.2 11.2l1.4 1.4M3.4 12.6l1.4-1.4M11.2 4.8l1.4-1.4");
+    auto p = bar::iconFromSvgPath(
+        "M8 1.5v2M8 12.5v2M1.5 8h2M12.5 8h2M3.4 3.4l1.4 1.4M11.2 11.2l1.4 1.4M3.4 12.6l1.4-1.4M11.2 4.8l1.4-1.4");
     p.addEllipse(5.8f, 5.8f, 4.4f, 4.4f);
     return p;
 }
 } // namespace
 
 PresetBar::PresetBar(bar::Config c, PresetManager* p)
-    : config(withBuildNumber(std::move(c))),
-      presets(p),
-      fonts(bar::sharedBarFonts()),
+    : config(withBuildNumber(std::move(c))), presets(p), fonts(bar::sharedBarFonts()),
       updateCheck(config.updateProductId, config.updateServiceBase, config.updateStateFile, config.buildNumber),
       presetsButton(*fonts, "Presets", bar::iconFromSvgPath("M2 4h12M2 8h12M2 12h8")),
       prevButton(*fonts, {}, bar::iconFromSvgPath("M10 3 5 8l5 5")),
       nextButton(*fonts, {}, bar::iconFromSvgPath("m6 3 5 5-5 5")),
       saveButton(*fonts, "Save", bar::iconFromSvgPath("M3 2h8l2 2v10H3zM5 2v4h6V2M5 14v-4h6v4")),
       initButton(*fonts, "Init", bar::iconFromSvgPath("M3 8a5 5 0 1 0 1.5-3.5M3 2v3h3")),
-      settingsButton(*fonts, {}, settingsIcon()),
-      lcd(*fonts),
-      browser(*fonts, *presets),
-      saveDialog(*fonts, *presets),
-      aboutPanel(*fonts, config, *presets, updateCheck),
-      updatePill(*fonts),
-      shadow(juce::DropShadow(juce::Colours::black.withAlpha((juce::uint8) 0xcc), 60, { 0, 24 }))
+      settingsButton(*fonts, {}, settingsIcon()), lcd(*fonts), browser(*fonts, *presets), saveDialog(*fonts, *presets),
+      aboutPanel(*fonts, config, *presets, updateCheck), updatePill(*fonts),
+      shadow(juce::DropShadow(juce::Colours::black.withAlpha((juce::uint8)0xcc), 60, { 0, 24 }))
 {
     // The button row starts 98 pixels in, or further when logo and name need more.
     const float nameW = bar::barFont(fonts->archivoExtraBold, 13.0f, 0.05f).getStringWidthFloat(config.shortName);
     buttonRowOffset = juce::jmax(0, juce::roundToInt(logoWidth() + 12.0f + 8.0f + nameW + 14.0f) - 98);
 
-    for (auto* child : std::initializer_list<juce::Component*> { &presetsButton, &prevButton, &lcd, &nextButton, &saveButton, &initButton, &settingsButton })
+    for (auto* child : std::initializer_list<juce::Component*>{ &presetsButton, &prevButton, &lcd, &nextButton,
+                                                                &saveButton, &initButton, &settingsButton })
         addAndMakeVisible(*child);
 
     presetsButton.onClick = [this] { toggleBrowser(); };
     lcd.onClick = [this] { toggleBrowser(); };
     prevButton.onClick = [this] { stepPreset(-1); };
     nextButton.onClick = [this] { stepPreset(+1); };
-    initButton.onClick = [this] {
+    initButton.onClick = [this]
+    {
         hidePopups();
         {
             const juce::ScopedLock lock(presets->lock);
@@ -58,22 +55,26 @@ PresetBar::PresetBar(bar::Config c, PresetManager* p)
         }
         refresh();
     };
-    saveButton.onClick = [this] {
+    saveButton.onClick = [this]
+    {
         hidePopups();
         saveCurrent();
     };
-    settingsButton.onClick = [this] {
+    settingsButton.onClick = [this]
+    {
         const bool wasVisible = aboutPanel.isVisible();
         hidePopups();
-        if (! wasVisible)
+        if (!wasVisible)
             showPopup(aboutPanel);
     };
     browser.onClose = [this] { hidePopups(); };
-    browser.saveAsButton.onClick = [this] {
+    browser.saveAsButton.onClick = [this]
+    {
         hidePopups();
         openSaveDialog();
     };
-    browser.initButton.onClick = [this] {
+    browser.initButton.onClick = [this]
+    {
         {
             const juce::ScopedLock lock(presets->lock);
             presets->resetToInit();
@@ -81,23 +82,27 @@ PresetBar::PresetBar(bar::Config c, PresetManager* p)
         refresh();
         browser.repaint();
     };
-    saveDialog.onClose = [this] {
+    saveDialog.onClose = [this]
+    {
         hidePopups();
         refresh();
     };
     aboutPanel.onClose = [this] { hidePopups(); };
     dismiss.onClick = [this] { hidePopups(); };
     addChildComponent(updatePill);
-    updatePill.onDownload = [this] {
+    updatePill.onDownload = [this]
+    {
         hidePopups();
         bar::openLink(downloadLink());
     };
-    updatePill.onHide = [this] {
+    updatePill.onHide = [this]
+    {
         hidePopups();
         updateCheck.ignoreLatest();
         refresh();
     };
-    aboutPanel.onDailyCheckToggled = [this] {
+    aboutPanel.onDailyCheckToggled = [this]
+    {
         updateCheck.toggleDailyCheck();
         refresh();
     };
@@ -108,10 +113,7 @@ PresetBar::PresetBar(bar::Config c, PresetManager* p)
     refresh();
 }
 
-PresetBar::~PresetBar()
-{
-    stopTimer();
-}
+PresetBar::~PresetBar() { stopTimer(); }
 
 float PresetBar::logoWidth() const
 {
@@ -139,7 +141,7 @@ void PresetBar::setAccentColour(juce::Colour colour)
     updatePill.repaint();
     browser.accent = colour;
     browser.list.accent = colour;
-    browser.searchField.setColour(juce::TextEditor::highlightColourId, colour.withAlpha((juce::uint8) 0x59));
+    browser.searchField.setColour(juce::TextEditor::highlightColourId, colour.withAlpha((juce::uint8)0x59));
     browser.list.repaint();
     browser.repaint();
     saveDialog.accent = colour;
@@ -199,10 +201,10 @@ void PresetBar::stepPreset(int delta)
     {
         const juce::ScopedLock lock(presets->lock);
         const auto list = browser.filteredList();
-        const int n = (int) list.size();
+        const int n = (int)list.size();
         const int current = presets->currentIndex;
         const auto it = std::find(list.begin(), list.end(), current);
-        const int pos = current >= 0 && it != list.end() ? (int) (it - list.begin()) : -1;
+        const int pos = current >= 0 && it != list.end() ? (int)(it - list.begin()) : -1;
 
         // Outside the browser's list the whole bank of the current preset is stepped through.
         int target = pos < 0 && current >= 0 ? presets->step(delta) : -1;
@@ -210,7 +212,7 @@ void PresetBar::stepPreset(int delta)
         {
             if (n == 0)
                 return;
-            target = list[(size_t) (pos >= 0 ? (n + (delta + pos) % n) % n : (delta <= 0 ? n - 1 : 0))];
+            target = list[(size_t)(pos >= 0 ? (n + (delta + pos) % n) % n : (delta <= 0 ? n - 1 : 0))];
         }
         presets->load(target);
     }
@@ -224,13 +226,13 @@ void PresetBar::saveCurrent()
     {
         const juce::ScopedLock lock(presets->lock);
         const int current = presets->currentIndex;
-        userPreset = current >= 0 && presets->entries[(size_t) current].bank == presets->config.bankNames.size();
+        userPreset = current >= 0 && presets->entries[(size_t)current].bank == presets->config.bankNames.size();
         if (userPreset)
         {
             // Overwrite without asking only the current preset's own file. A name that maps to another
             // existing file opens the dialog with the overwrite question; a failure opens it with the error.
             const auto target = presets->userPresetFile(presets->currentName);
-            const bool ownFile = target != juce::File() && target == juce::File(presets->entries[(size_t) current].file);
+            const bool ownFile = target != juce::File() && target == juce::File(presets->entries[(size_t)current].file);
             saved = presets->saveUserPreset(presets->currentName, presets->currentCategory, ownFile, error);
         }
     }
@@ -240,7 +242,7 @@ void PresetBar::saveCurrent()
         return;
     }
     openSaveDialog();
-    if (! userPreset)
+    if (!userPreset)
         return;
     if (error.isEmpty())
     {
@@ -294,7 +296,7 @@ void PresetBar::showPopup(juce::Component& popup)
 void PresetBar::hidePopups()
 {
     bool anyVisible = false;
-    for (auto* c : std::initializer_list<juce::Component*> { &browser, &saveDialog, &aboutPanel, &dismiss })
+    for (auto* c : std::initializer_list<juce::Component*>{ &browser, &saveDialog, &aboutPanel, &dismiss })
     {
         anyVisible = anyVisible || c->isVisible();
         c->setVisible(false);
@@ -304,10 +306,7 @@ void PresetBar::hidePopups()
     refresh();
 }
 
-juce::String PresetBar::downloadLink() const
-{
-    return bar::downloadLinkFor(bar::downloadLinkSetting());
-}
+juce::String PresetBar::downloadLink() const { return bar::downloadLinkFor(bar::downloadLinkSetting()); }
 
 void PresetBar::resized()
 {
@@ -320,17 +319,19 @@ void PresetBar::resized()
     saveButton.setBounds(o + 712, 9, 83, 30);
     initButton.setBounds(o + 803, 9, 74, 30);
     settingsButton.setBounds(w - 42, 9, 30, 30);
-    const int p = juce::roundToInt(bar::barFont(fonts->archivoSemiBold, 11.0f, 0.06f).getStringWidthFloat(updatePill.label()) + 72.0f);
+    const int p = juce::roundToInt(
+        bar::barFont(fonts->archivoSemiBold, 11.0f, 0.06f).getStringWidthFloat(updatePill.label()) + 72.0f);
     updatePill.setBounds(w - 50 - p, 9, p, 30);
 }
 
 void PresetBar::paint(juce::Graphics& g)
 {
-    const auto w = (float) getWidth();
-    const auto h = (float) getHeight();
+    const auto w = (float)getWidth();
+    const auto h = (float)getHeight();
     const int o = buttonRowOffset;
 
-    g.setGradientFill(juce::ColourGradient(juce::Colour(0xff19191c), 0.0f, 0.0f, juce::Colour(0xff141416), 0.0f, h, false));
+    g.setGradientFill(
+        juce::ColourGradient(juce::Colour(0xff19191c), 0.0f, 0.0f, juce::Colour(0xff141416), 0.0f, h, false));
     g.fillRect(getLocalBounds());
     if (w > 0.0f)
     {
@@ -341,14 +342,16 @@ void PresetBar::paint(juce::Graphics& g)
     }
 
     // Without a logo the short name goes too.
-    if (! fonts->logo.isEmpty())
+    if (!fonts->logo.isEmpty())
     {
         const float logoW = logoWidth();
         const auto& logo = fonts->logo;
         g.setColour(juce::Colour(0xffdedbd4));
-        g.fillPath(logo, logo.getTransformToScaleToFit({ 12.0f, 14.0f, logoW, 20.0f }, true, juce::Justification::centred));
+        g.fillPath(logo,
+                   logo.getTransformToScaleToFit({ 12.0f, 14.0f, logoW, 20.0f }, true, juce::Justification::centred));
         g.setFont(bar::barFont(fonts->archivoExtraBold, 13.0f, 0.05f));
-        g.drawText(config.shortName, juce::Rectangle<float>(logoW + 20.0f, 9.0f, (float) (o + 70), 30.0f), juce::Justification::centredLeft, false);
+        g.drawText(config.shortName, juce::Rectangle<float>(logoW + 20.0f, 9.0f, (float)(o + 70), 30.0f),
+                   juce::Justification::centredLeft, false);
     }
 
     g.setColour(juce::Colour(0xff2c2c31));

@@ -55,7 +55,7 @@ public:
     bar::Dismiss dismiss;
     std::unique_ptr<juce::TooltipWindow> tooltipWindow;
     juce::DropShadower shadow;
-    juce::Colour accent { 0xff8fa9e0 };
+    juce::Colour accent{ 0xff8fa9e0 };
     // How far the button row moves right to make room for a wide logo and name.
     int buttonRowOffset = 0;
     const int defaultBrowserBank = 0;

@@ -4,10 +4,10 @@ namespace quorin::bar
 {
 namespace
 {
-const juce::Colour rowHighlight { 0xff222226 };
-const juce::Colour textColour { 0xffcfccc5 };
-const juce::Colour highlightedText { 0xffffffff };
-const juce::Colour dimText { 0xff8e8b86 };
+const juce::Colour rowHighlight{ 0xff222226 };
+const juce::Colour textColour{ 0xffcfccc5 };
+const juce::Colour highlightedText{ 0xffffffff };
+const juce::Colour dimText{ 0xff8e8b86 };
 } // namespace
 
 PresetList::PresetList(Fonts& f, PresetManager& m) : fonts(&f), manager(&m) {}
@@ -15,29 +15,29 @@ PresetList::PresetList(Fonts& f, PresetManager& m) : fonts(&f), manager(&m) {}
 void PresetList::setRows(std::vector<int> newRows)
 {
     rows = std::move(newRows);
-    setBounds(getX(), getY(), getWidth(), juce::jmax(1, rowHeight * (int) rows.size()));
+    setBounds(getX(), getY(), getWidth(), juce::jmax(1, rowHeight * (int)rows.size()));
     repaint();
 }
 
 int PresetList::rowAt(int y) const
 {
-    if (y < 0 || y / rowHeight >= (int) rows.size())
+    if (y < 0 || y / rowHeight >= (int)rows.size())
         return -1;
     return y / rowHeight;
 }
 
 bool PresetList::isFavourite(int entry) const
 {
-    return entry >= 0 && entry < (int) manager->entries.size()
-        && manager->favourites.contains(manager->entries[(size_t) entry].key(), false);
+    return entry >= 0 && entry < (int)manager->entries.size()
+           && manager->favourites.contains(manager->entries[(size_t)entry].key(), false);
 }
 
 void PresetList::paint(juce::Graphics& g)
 {
     const auto clip = g.getClipBounds();
     const int first = juce::jmax(0, clip.getY() / rowHeight);
-    const int last = juce::jmin((clip.getY() + clip.getHeight()) / rowHeight, (int) rows.size() - 1);
-    const auto w = (float) getWidth();
+    const int last = juce::jmin((clip.getY() + clip.getHeight()) / rowHeight, (int)rows.size() - 1);
+    const auto w = (float)getWidth();
     g.setFont(barFont(fonts->archivoMedium, 13.0f, 0.0f));
 
     // The shown rows' fields, copied so that no drawing holds the library's lock.
@@ -52,27 +52,29 @@ void PresetList::paint(juce::Graphics& g)
         const juce::ScopedLock lock(manager->lock);
         for (int r = first; r <= last; ++r)
         {
-            const int e = rows[(size_t) r];
+            const int e = rows[(size_t)r];
             // Rows outlive the entry list only until the next rebuild; never read past it.
-            if (e >= 0 && e < (int) manager->entries.size())
-                shown.push_back({ r, manager->entries[(size_t) e].name, e == manager->currentIndex, isFavourite(e) });
+            if (e >= 0 && e < (int)manager->entries.size())
+                shown.push_back({ r, manager->entries[(size_t)e].name, e == manager->currentIndex, isFavourite(e) });
         }
     }
 
     for (const auto& [r, name, current, favourite] : shown)
     {
-        const auto y = (float) (rowHeight * r);
+        const auto y = (float)(rowHeight * r);
         const bool hovered = r == hoverRow;
 
         if (hovered)
         {
             g.setColour(rowHighlight);
-            g.fillRect(0.0f, y, w, (float) rowHeight);
+            g.fillRect(0.0f, y, w, (float)rowHeight);
         }
 
         g.setColour(current ? accent : hovered ? highlightedText : textColour);
-        g.drawText(name, juce::Rectangle<float>(14.0f, y, juce::jmax(0.0f, juce::jmax(0.0f, w - 14.0f) - 60.0f), (float) rowHeight),
-                   juce::Justification::centredLeft, true);
+        g.drawText(
+            name,
+            juce::Rectangle<float>(14.0f, y, juce::jmax(0.0f, juce::jmax(0.0f, w - 14.0f) - 60.0f), (float)rowHeight),
+            juce::Justification::centredLeft, true);
 
         if (current)
         {
@@ -123,7 +125,7 @@ void PresetList::mouseUp(const juce::MouseEvent& e)
     const int row = rowAt(e.y);
     if (row < 0)
         return;
-    const int entry = rows[(size_t) row];
+    const int entry = rows[(size_t)row];
     // The star zone answers on every row, drawn star or not.
     if (e.position.getDistanceFrom(starCentre(row)) <= 11.0f)
     {

@@ -30,7 +30,7 @@ public:
     // Entry indices of the rows, top to bottom.
     std::vector<int> rows;
     int hoverRow = -1;
-    juce::Colour accent { 0xff8fa9e0 };
+    juce::Colour accent{ 0xff8fa9e0 };
 
     void setRows(std::vector<int> newRows);
 
@@ -40,7 +40,10 @@ public:
     void mouseUp(const juce::MouseEvent& e) override;
 
 private:
-    juce::Point<float> starCentre(int row) const { return { (float) getWidth() - 44.0f, (float) (rowHeight * row + 14) }; }
+    juce::Point<float> starCentre(int row) const
+    {
+        return { (float)getWidth() - 44.0f, (float)(rowHeight * row + 14) };
+    }
     int rowAt(int y) const;
     bool isFavourite(int entry) const;
 };

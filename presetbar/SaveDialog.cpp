@@ -4,18 +4,18 @@ namespace quorin::bar
 {
 namespace
 {
-const juce::Colour panelColour { 0xff151517 };
-const juce::Colour outlineColour { 0xff34343a };
-const juce::Colour cellColour { 0xff1d1d20 };
-const juce::Colour cellOutline { 0xff2c2c31 };
-const juce::Colour textColour { 0xffcfccc5 };
-const juce::Colour dimText { 0xff8e8b86 };
-const juce::Colour questionAmber { 0xfff2c14e };
+const juce::Colour panelColour{ 0xff151517 };
+const juce::Colour outlineColour{ 0xff34343a };
+const juce::Colour cellColour{ 0xff1d1d20 };
+const juce::Colour cellOutline{ 0xff2c2c31 };
+const juce::Colour textColour{ 0xffcfccc5 };
+const juce::Colour dimText{ 0xff8e8b86 };
+const juce::Colour questionAmber{ 0xfff2c14e };
 
 bool isPlain(const juce::KeyPress& key)
 {
     const auto mods = key.getModifiers();
-    return ! mods.isShiftDown() && ! mods.isCtrlDown() && ! mods.isAltDown();
+    return !mods.isShiftDown() && !mods.isCtrlDown() && !mods.isAltDown();
 }
 } // namespace
 
@@ -26,8 +26,9 @@ SaveDialog::SaveDialog(Fonts& f, PresetManager& m)
     addAndMakeVisible(cancelButton);
     addAndMakeVisible(saveButton);
 
-    nameField.onKey = [this](const juce::KeyPress& key) {
-        if (! isPlain(key))
+    nameField.onKey = [this](const juce::KeyPress& key)
+    {
+        if (!isPlain(key))
             return false;
         if (key.getKeyCode() == juce::KeyPress::returnKey)
         {
@@ -43,13 +44,15 @@ SaveDialog::SaveDialog(Fonts& f, PresetManager& m)
         return false;
     };
     // Any edit of the name withdraws a pending overwrite question.
-    nameField.onTextChange = [this] {
+    nameField.onTextChange = [this]
+    {
         confirmPending = false;
         message = {};
         setSaveText("Save");
         repaint();
     };
-    cancelButton.onClick = [this] {
+    cancelButton.onClick = [this]
+    {
         if (onClose)
             onClose();
     };
@@ -155,8 +158,8 @@ void SaveDialog::resized()
 
 void SaveDialog::paint(juce::Graphics& g)
 {
-    const auto w = (float) getWidth();
-    const auto h = (float) getHeight();
+    const auto w = (float)getWidth();
+    const auto h = (float)getHeight();
     g.setColour(panelColour);
     g.fillRoundedRectangle(0.0f, 0.0f, w, h, 8.0f);
     g.setColour(outlineColour);
@@ -164,7 +167,8 @@ void SaveDialog::paint(juce::Graphics& g)
 
     g.setFont(barFont(fonts->plexMonoSemiBold, 10.0f, 0.14f));
     g.setColour(dimText);
-    g.drawText("SAVE PRESET", juce::Rectangle<float>(14.0f, 11.0f, 300.0f, 13.0f), juce::Justification::centredLeft, false);
+    g.drawText("SAVE PRESET", juce::Rectangle<float>(14.0f, 11.0f, 300.0f, 13.0f), juce::Justification::centredLeft,
+               false);
     g.drawText("TYPE", juce::Rectangle<float>(14.0f, 80.0f, 300.0f, 13.0f), juce::Justification::centredLeft, false);
 
     g.setFont(barFont(fonts->archivoMedium, 12.0f, 0.0f));
@@ -172,7 +176,8 @@ void SaveDialog::paint(juce::Graphics& g)
     for (int i = 0; i < categories.size(); ++i)
     {
         const auto cell = cellBounds(i).toFloat();
-        const juce::Rectangle<float> r(cell.getX() + 0.5f, cell.getY() + 0.5f, juce::jmax(0.0f, cell.getWidth() - 1.0f), 25.0f);
+        const juce::Rectangle<float> r(cell.getX() + 0.5f, cell.getY() + 0.5f, juce::jmax(0.0f, cell.getWidth() - 1.0f),
+                                       25.0f);
         const bool chosen = categories[i] == chosenCategory;
         g.setColour(cellColour);
         g.fillRoundedRectangle(r, 5.0f);

@@ -32,7 +32,7 @@ public:
     // An error or the overwrite question, drawn under the type grid.
     juce::String message;
     bool confirmPending = false;
-    juce::Colour accent { 0xff8fa9e0 };
+    juce::Colour accent{ 0xff8fa9e0 };
 
     void open(const juce::String& name, const juce::String& category);
     void commit();

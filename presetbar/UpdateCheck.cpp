@@ -30,14 +30,14 @@ std::optional<juce::int64> wholeNumber(const juce::var& value, juce::int64 lo, j
     juce::int64 n = 0;
     if (value.isInt() || value.isInt64() || value.isBool())
     {
-        n = (juce::int64) value;
+        n = (juce::int64)value;
     }
     else if (value.isDouble())
     {
         const double d = value;
-        if (! std::isfinite(d) || d <= (double) lo - 1.0 || d >= (double) hi + 1.0)
+        if (!std::isfinite(d) || d <= (double)lo - 1.0 || d >= (double)hi + 1.0)
             return std::nullopt;
-        n = (juce::int64) d;
+        n = (juce::int64)d;
     }
     else if (value.isString())
     {
@@ -57,7 +57,7 @@ std::optional<juce::int64> wholeNumber(const juce::var& value, juce::int64 lo, j
     }
     else
     {
-        n = (juce::int64) value; // arrays, objects and nothing read as 0, as var has them
+        n = (juce::int64)value; // arrays, objects and nothing read as 0, as var has them
     }
     if (n < lo || n > hi)
         return std::nullopt;
@@ -66,18 +66,19 @@ std::optional<juce::int64> wholeNumber(const juce::var& value, juce::int64 lo, j
 
 int wholeIntOrZero(const juce::var& value)
 {
-    return (int) wholeNumber(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()).value_or(0);
+    return (int)wholeNumber(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()).value_or(0);
 }
 
 juce::int64 wholeInt64OrZero(const juce::var& value)
 {
-    return wholeNumber(value, std::numeric_limits<juce::int64>::min(), std::numeric_limits<juce::int64>::max()).value_or(0);
+    return wholeNumber(value, std::numeric_limits<juce::int64>::min(), std::numeric_limits<juce::int64>::max())
+        .value_or(0);
 }
 
 // Reads at most limit bytes of the stream; more would mean the text is not what we expect.
 juce::MemoryBlock readAtMost(juce::InputStream& in, int limit)
 {
-    juce::MemoryBlock data((size_t) limit);
+    juce::MemoryBlock data((size_t)limit);
     int total = 0;
     while (total < limit)
     {
@@ -86,7 +87,7 @@ juce::MemoryBlock readAtMost(juce::InputStream& in, int limit)
             break;
         total += n;
     }
-    data.setSize((size_t) total);
+    data.setSize((size_t)total);
     return data;
 }
 
@@ -96,7 +97,7 @@ juce::String requestBase(juce::String base)
     while (base.endsWithChar('/'))
         base = base.dropLastCharacters(1);
     const bool web = base.startsWithIgnoreCase("http://") || base.startsWithIgnoreCase("https://");
-    if (! web || base.containsAnyOf("?#"))
+    if (!web || base.containsAnyOf("?#"))
         return {};
     return base;
 }
@@ -105,13 +106,13 @@ juce::String requestBase(juce::String base)
 int parseBuildNumber(const juce::String& tag, const juce::String& productId)
 {
     const auto prefix = productId + "-build-";
-    if (! tag.startsWith(prefix))
+    if (!tag.startsWith(prefix))
         return 0;
     const auto digits = tag.fromFirstOccurrenceOf(prefix, false, false);
-    if (digits.isEmpty() || ! digits.containsOnly("0123456789"))
+    if (digits.isEmpty() || !digits.containsOnly("0123456789"))
         return 0;
     // A number too long for an int is no build number either.
-    return (int) wholeNumber(digits, 0, std::numeric_limits<int>::max()).value_or(0);
+    return (int)wholeNumber(digits, 0, std::numeric_limits<int>::max()).value_or(0);
 }
 
 juce::File makerDataFolder()
@@ -124,11 +125,8 @@ juce::File makerDataFolder()
 
 UpdateCheck::UpdateCheck(juce::String productId_, juce::String serviceBase_, juce::File stateFile_, int currentBuild_,
                          Clock clock_)
-    : productId(std::move(productId_)),
-      serviceBase(std::move(serviceBase_)),
-      stateFile(std::move(stateFile_)),
-      currentBuild(currentBuild_),
-      clock(std::move(clock_))
+    : productId(std::move(productId_)), serviceBase(std::move(serviceBase_)), stateFile(std::move(stateFile_)),
+      currentBuild(currentBuild_), clock(std::move(clock_))
 {
     state = readState(stateFile);
     stateFileTime = stampOf(stateFile);
@@ -153,17 +151,17 @@ UpdateState UpdateCheck::readState(const juce::File& file)
     if (file == juce::File())
         return s;
     juce::FileInputStream in(file);
-    if (! in.openedOk())
+    if (!in.openedOk())
         return s;
     // A state file is under a hundred bytes; a large one is not ours, and reads as the defaults.
-    const auto data = readAtMost(in, (int) stateFileLimit + 1);
-    if ((juce::int64) data.getSize() > stateFileLimit)
+    const auto data = readAtMost(in, (int)stateFileLimit + 1);
+    if ((juce::int64)data.getSize() > stateFileLimit)
         return s;
-    const auto parsed = juce::JSON::parse(juce::String::createStringFromData(data.getData(), (int) data.getSize()));
+    const auto parsed = juce::JSON::parse(juce::String::createStringFromData(data.getData(), (int)data.getSize()));
     const auto* object = parsed.getDynamicObject();
     if (object == nullptr)
         return s;
-    s.check = object->hasProperty("check") ? (bool) object->getProperty("check") : true;
+    s.check = object->hasProperty("check") ? (bool)object->getProperty("check") : true;
     s.ignored = wholeIntOrZero(object->getProperty("ignored"));
     s.latest = wholeIntOrZero(object->getProperty("latest"));
     s.at = wholeInt64OrZero(object->getProperty("at"));
@@ -182,21 +180,21 @@ void UpdateCheck::writeState(const UpdateState& state, const juce::File& file)
     object->setProperty("at", state.at);
     object->setProperty("okAt", state.okAt);
     const auto text = juce::JSON::toString(juce::var(object.release()), true, 15);
-    (void) file.getParentDirectory().createDirectory();
-    (void) file.replaceWithText(text, false, false, "\r\n");
+    (void)file.getParentDirectory().createDirectory();
+    (void)file.replaceWithText(text, false, false, "\r\n");
 }
 
 void UpdateCheck::startIfDue()
 {
     const auto now = clock();
-    if (! state.check || currentBuild <= 0 || worker.joinable())
+    if (!state.check || currentBuild <= 0 || worker.joinable())
         return;
     // Without a service or a place to stamp the attempt, asking would only stop every other copy
     // from asking today.
     if (stateFile == juce::File() || requestBase(serviceBase).isEmpty())
         return;
     const bool due = state.at <= 0 || now < state.at || now - state.at > dayMs - 1;
-    if (! due)
+    if (!due)
         return;
     state.at = now;
     writeState(state, stateFile);
@@ -220,11 +218,12 @@ void UpdateCheck::run()
     if (stream->connect(nullptr) && stream->getStatusCode() == 200)
     {
         const auto body = readAtMost(*stream, replyBytes);
-        const auto text = juce::String::createStringFromData(body.getData(), (int) body.getSize()).substring(0, replyCharacters);
+        const auto text =
+            juce::String::createStringFromData(body.getData(), (int)body.getSize()).substring(0, replyCharacters);
         const auto reply = juce::JSON::parse(text);
         const auto* object = reply.getDynamicObject();
         if (object != nullptr && object->getProperty("prod").toString() == productId)
-            build = (int) wholeNumber(object->getProperty("build"), 1, 99999).value_or(0);
+            build = (int)wholeNumber(object->getProperty("build"), 1, 99999).value_or(0);
     }
     bool cancelled = false;
     {
@@ -232,7 +231,7 @@ void UpdateCheck::run()
         current = nullptr;
         cancelled = cancel;
     }
-    if (! cancelled && build >= 1 && build <= 99999)
+    if (!cancelled && build >= 1 && build <= 99999)
         result.exchange(build);
 }
 
@@ -271,9 +270,9 @@ void UpdateCheck::toggleDailyCheck()
 {
     const bool wasOn = state.check;
     state = readState(stateFile);
-    state.check = ! wasOn;
+    state.check = !wasOn;
     writeState(state, stateFile);
-    if (! wasOn)
+    if (!wasOn)
         startIfDue();
 }
 
@@ -286,10 +285,12 @@ void UpdateCheck::ignoreLatest()
 
 UpdateCheck::FileStamp UpdateCheck::stampOf(const juce::File& file)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (file == juce::File() || ::stat(file.getFullPathName().toRawUTF8(), &info) != 0)
         return {};
-    return { (juce::int64) info.st_mtim.tv_sec * 1000000000 + (juce::int64) info.st_mtim.tv_nsec,
-             (juce::uint64) info.st_ino, (juce::int64) info.st_size };
+    return { (juce::int64)info.st_mtim.tv_sec * 1000000000 + (juce::int64)info.st_mtim.tv_nsec,
+             (juce::uint64)info.st_ino, (juce::int64)info.st_size };
 }
 } // namespace quorin

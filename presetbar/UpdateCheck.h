@@ -12,11 +12,11 @@ namespace quorin
 // What the update state file holds; every running copy of the product shares it.
 struct UpdateState
 {
-    bool check = true;      // the daily check is switched on
-    int ignored = 0;        // highest build the user chose to hide
-    int latest = 0;         // newest build the service reported
-    juce::int64 at = 0;     // last request started, ms since 1970
-    juce::int64 okAt = 0;   // last valid answer, ms since 1970
+    bool check = true;    // the daily check is switched on
+    int ignored = 0;      // highest build the user chose to hide
+    int latest = 0;       // newest build the service reported
+    juce::int64 at = 0;   // last request started, ms since 1970
+    juce::int64 okAt = 0; // last valid answer, ms since 1970
 
     bool operator==(const UpdateState&) const = default;
 };
@@ -69,7 +69,7 @@ public:
     const int currentBuild;
     UpdateState state;
     FileStamp stateFileTime;
-    std::atomic<int> result { 0 };
+    std::atomic<int> result{ 0 };
 
     // A request still open after this long is cancelled by the next `collectResult`.
     static constexpr juce::int64 requestDeadlineMs = 15000;

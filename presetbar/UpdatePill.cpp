@@ -7,15 +7,9 @@ bool updatePillShown(const UpdateState& state, int currentBuild)
     return state.check && currentBuild > 0 && state.latest > currentBuild && state.latest > state.ignored;
 }
 
-UpdatePill::UpdatePill(Fonts& f) : fonts(&f)
-{
-    setMouseCursor(juce::MouseCursor::PointingHandCursor);
-}
+UpdatePill::UpdatePill(Fonts& f) : fonts(&f) { setMouseCursor(juce::MouseCursor::PointingHandCursor); }
 
-juce::String UpdatePill::label() const
-{
-    return "BUILD " + juce::String(latestBuild);
-}
+juce::String UpdatePill::label() const { return "BUILD " + juce::String(latestBuild); }
 
 juce::String UpdatePill::getTooltip()
 {
@@ -27,28 +21,30 @@ juce::String UpdatePill::getTooltip()
 
 void UpdatePill::paint(juce::Graphics& g)
 {
-    const auto w = (float) getWidth();
-    const auto h = (float) getHeight();
+    const auto w = (float)getWidth();
+    const auto h = (float)getHeight();
     const auto m = h / 2.0f;
     const juce::Rectangle<float> r(0.5f, 0.5f, juce::jmax(0.0f, w - 1.0f), juce::jmax(0.0f, h - 1.0f));
 
     g.setColour(juce::Colour(0xff1d1d20));
     g.fillRoundedRectangle(r, 15.0f);
-    g.setColour(accent.withAlpha(hover && ! hoverHide ? 0.18f : 0.1f));
+    g.setColour(accent.withAlpha(hover && !hoverHide ? 0.18f : 0.1f));
     g.fillRoundedRectangle(r, 15.0f);
     g.setColour(accent);
     g.drawRoundedRectangle(r, 15.0f, 1.0f);
 
-    drawIconPath(g, iconFromSvgPath("M8 2v8M4.5 6.5 8 10l3.5-3.5M3.5 13.5h9"), { 12.0f, m - 7.0f, 14.0f, 14.0f }, accent, 16.0f);
+    drawIconPath(g, iconFromSvgPath("M8 2v8M4.5 6.5 8 10l3.5-3.5M3.5 13.5h9"), { 12.0f, m - 7.0f, 14.0f, 14.0f },
+                 accent, 16.0f);
 
     const auto font = barFont(fonts->archivoSemiBold, 11.0f, 0.06f);
     const auto text = label();
     g.setColour(accent);
     g.setFont(font);
-    g.drawText(text, juce::Rectangle<float>(33.0f, 0.0f, font.getStringWidthFloat(text) + 2.0f, h), juce::Justification::centredLeft, false);
+    g.drawText(text, juce::Rectangle<float>(33.0f, 0.0f, font.getStringWidthFloat(text) + 2.0f, h),
+               juce::Justification::centredLeft, false);
 
-    g.setColour(accent.withAlpha((juce::uint8) 0x73));
-    g.fillRect(juce::Rectangle<float>(w - (float) hideZoneWidth, m - 7.0f, 1.0f, 14.0f));
+    g.setColour(accent.withAlpha((juce::uint8)0x73));
+    g.fillRect(juce::Rectangle<float>(w - (float)hideZoneWidth, m - 7.0f, 1.0f, 14.0f));
 
     juce::Path cross;
     cross.startNewSubPath(w - 18.0f, m - 4.0f);

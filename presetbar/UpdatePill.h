@@ -37,7 +37,7 @@ public:
     int currentBuild = 0;
     bool hover = false;
     bool hoverHide = false;
-    juce::Colour accent { 0xff8fa9e0 };
+    juce::Colour accent{ 0xff8fa9e0 };
 
 private:
     bool inHideZone(int x) const { return x >= getWidth() - hideZoneWidth; }

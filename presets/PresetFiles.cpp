@@ -7,7 +7,7 @@
 
 std::unique_ptr<juce::XmlElement> PresetManager::readPresetFile(const juce::File& file) const
 {
-    const auto content = readRegularFile(file, (size_t) maxPresetFileBytes);
+    const auto content = readRegularFile(file, (size_t)maxPresetFileBytes);
     if (content.result != FileContent::Result::read)
         return nullptr;
     const auto* text = static_cast<const char*>(content.data.getData());
@@ -15,10 +15,10 @@ std::unique_ptr<juce::XmlElement> PresetManager::readPresetFile(const juce::File
     // A byte-order mark, as an editor may add one.
     if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0)
         text += 3, size -= 3;
-    if (! isBoundedXml(text, size))
+    if (!isBoundedXml(text, size))
         return nullptr;
-    auto xml = juce::parseXML(juce::String::fromUTF8(text, (int) size));
-    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase(config.rootTag))
+    auto xml = juce::parseXML(juce::String::fromUTF8(text, (int)size));
+    if (xml == nullptr || !xml->getTagName().equalsIgnoreCase(config.rootTag))
         return nullptr;
     return xml;
 }
@@ -31,7 +31,8 @@ void PresetManager::appendUserPresetEntries()
             auto name = xml->getStringAttribute("name");
             if (name.isEmpty())
                 name = file.getFileNameWithoutExtension();
-            entries.push_back({ name, xml->getStringAttribute("category"), {}, bankCount(), file.getFullPathName(), -1, {} });
+            entries.push_back(
+                { name, xml->getStringAttribute("category"), {}, bankCount(), file.getFullPathName(), -1, {} });
         }
 }
 
@@ -40,7 +41,7 @@ void PresetManager::appendUserPresetEntries()
 static juce::String presetFileStem(const juce::String& trimmedName)
 {
     juce::String visible;
-    for (auto p = trimmedName.getCharPointer(); ! p.isEmpty();)
+    for (auto p = trimmedName.getCharPointer(); !p.isEmpty();)
         if (const auto c = p.getAndAdvance(); c >= 0x20 && c != 0x7f)
             visible += c;
     return juce::File::createLegalFileName(visible);
@@ -55,7 +56,8 @@ juce::File PresetManager::userPresetFile(const juce::String& name) const
     return juce::File(config.userFolder.getFullPathName() + juce::File::getSeparatorString() + stem + config.extension);
 }
 
-bool PresetManager::saveUserPreset(const juce::String& name, const juce::String& category, bool overwrite, juce::String& error)
+bool PresetManager::saveUserPreset(const juce::String& name, const juce::String& category, bool overwrite,
+                                   juce::String& error)
 {
     // Such names would all share one hidden file.
     const auto trimmed = name.trim();
@@ -77,7 +79,7 @@ bool PresetManager::saveUserPreset(const juce::String& name, const juce::String&
         error = "Cannot write " + file.getFullPathName();
         return false;
     }
-    if (file.existsAsFile() && ! overwrite)
+    if (file.existsAsFile() && !overwrite)
         return false;
 
     juce::XmlElement root(config.rootTag);
@@ -90,7 +92,7 @@ bool PresetManager::saveUserPreset(const juce::String& name, const juce::String&
         source.appendState(root);
 
     // Written through a temporary file, so an earlier preset of that name survives a failed write.
-    if (! root.writeTo(file, juce::XmlElement::TextFormat()))
+    if (!root.writeTo(file, juce::XmlElement::TextFormat()))
     {
         error = "Cannot write " + file.getFullPathName();
         return false;

@@ -8,8 +8,7 @@ juce::String PresetEntry::key() const
     return builtInIndex >= 0 ? "F:" + code : "U:" + juce::File(file).getFileName();
 }
 
-PresetManager::PresetManager(PresetStoreConfig c, FactoryPresetSource s)
-    : config(std::move(c)), source(std::move(s))
+PresetManager::PresetManager(PresetStoreConfig c, FactoryPresetSource s) : config(std::move(c)), source(std::move(s))
 {
     rescan();
     referenceSnapshot = currentSnapshot();
@@ -30,7 +29,7 @@ void PresetManager::rescan()
     for (size_t i = 0; i < source.entries.size(); ++i)
     {
         const auto& e = source.entries[i];
-        entries.push_back({ e.name, e.category, e.number, e.bank, {}, (int) i, e.code });
+        entries.push_back({ e.name, e.category, e.number, e.bank, {}, (int)i, e.code });
     }
     appendUserPresetEntries();
     std::stable_sort(entries.begin(), entries.end(), listedBefore);
@@ -46,7 +45,7 @@ bool PresetManager::isModified() const
     if (now.size() != referenceSnapshot.size())
         return true;
     for (size_t i = 0; i < now.size(); ++i)
-        if (std::abs((double) now[i] - (double) referenceSnapshot[i]) > 1e-6)
+        if (std::abs((double)now[i] - (double)referenceSnapshot[i]) > 1e-6)
             return true;
     return false;
 }
@@ -65,9 +64,9 @@ void PresetManager::restoreState(const juce::ValueTree& state)
     currentName = state.getProperty("presetName", "Init").toString();
     currentCategory = state.getProperty("presetCategory").toString();
     currentIndex = findByKey(currentKey);
-    bankFilter = currentIndex >= 0 ? entries[(size_t) currentIndex].bank : bankCount();
+    bankFilter = currentIndex >= 0 ? entries[(size_t)currentIndex].bank : bankCount();
     referenceSnapshot = currentSnapshot();
-    storedModified = (bool) state.getProperty("presetModified", false);
+    storedModified = (bool)state.getProperty("presetModified", false);
 }
 
 void PresetManager::select(int index)
@@ -75,7 +74,7 @@ void PresetManager::select(int index)
     currentIndex = index;
     if (index >= 0)
     {
-        const auto& e = entries[(size_t) index];
+        const auto& e = entries[(size_t)index];
         currentKey = e.key();
         currentName = e.name;
         currentCategory = e.category;
@@ -91,11 +90,11 @@ int PresetManager::findByKey(const juce::String& key) const
         return -1;
     for (size_t i = 0; i < entries.size(); ++i)
         if (entries[i].key() == key)
-            return (int) i;
+            return (int)i;
     return -1;
 }
 
 std::vector<float> PresetManager::currentSnapshot() const
 {
-    return source.snapshotValues ? source.snapshotValues() : std::vector<float> {};
+    return source.snapshotValues ? source.snapshotValues() : std::vector<float>{};
 }

@@ -72,7 +72,7 @@ public:
     bool storedModified = false;
     int currentIndex = -1;
     juce::String currentKey;
-    juce::String currentName { "Init" };
+    juce::String currentName{ "Init" };
     juce::String currentCategory;
     int bankFilter = 0;
 

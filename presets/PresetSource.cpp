@@ -7,18 +7,26 @@ juce::String presetCategoryName(const PresetRecord& record)
     const bool hasDelay = record.rev1 == 4 || record.rev1 == 5 || record.rev2 == 4 || record.rev2 == 5;
     switch (record.type)
     {
-        case 0: return "Effects";
-        case 1: return "Hall";
-        case 2: return "Room";
-        case 3: return "Plate";
-        case 4: return "Early Ref";
-        case 5: return "Gate";
-        case 6: return hasDelay ? "Delay" : "Dual Reverb";
-        default: return {};
+        case 0:
+            return "Effects";
+        case 1:
+            return "Hall";
+        case 2:
+            return "Room";
+        case 3:
+            return "Plate";
+        case 4:
+            return "Early Ref";
+        case 5:
+            return "Gate";
+        case 6:
+            return hasDelay ? "Delay" : "Dual Reverb";
+        default:
+            return {};
     }
 }
 
-static juce::String presetNumber(size_t index) { return juce::String((int) index + 1).paddedLeft('0', 3); }
+static juce::String presetNumber(size_t index) { return juce::String((int)index + 1).paddedLeft('0', 3); }
 
 FactoryPresetSource makeFactoryPresetSource(const PresetTables& tables)
 {
@@ -28,7 +36,8 @@ FactoryPresetSource makeFactoryPresetSource(const PresetTables& tables)
     for (size_t i = 0; i < tables.factory.size(); ++i)
     {
         const juce::String number = presetNumber(i);
-        const juce::String name = i < factoryDisplayNames.size() ? juce::String(factoryDisplayNames[i]) : juce::String();
+        const juce::String name =
+            i < factoryDisplayNames.size() ? juce::String(factoryDisplayNames[i]) : juce::String();
         source.entries.push_back({ "P" + number, name, presetCategoryName(tables.factory[i]), number, 0 });
     }
     for (size_t j = 0; j < tables.userBank.size(); ++j)

@@ -1,7 +1,7 @@
 #include "PresetTables.h"
 
-void addPresetRecord(PresetBank bank, const char* name, int type, int rev1, int rev2, int pre, int post, std::vector<PresetValue>&& values,
-                     const char* programText)
+void addPresetRecord(PresetBank bank, const char* name, int type, int rev1, int rev2, int pre, int post,
+                     std::vector<PresetValue>&& values, const char* programText)
 {
     PresetRecord record;
     record.name = name;
@@ -15,7 +15,4 @@ void addPresetRecord(PresetBank bank, const char* name, int type, int rev1, int 
     bank.records->push_back(std::move(record));
 }
 
-PresetTables::PresetTables()
-    : factory(buildFactoryPresets()), userBank(buildUserBankPresets())
-{
-}
+PresetTables::PresetTables() : factory(buildFactoryPresets()), userBank(buildUserBankPresets()) {}

@@ -29,8 +29,8 @@ struct PresetBank
     std::vector<PresetRecord>* records;
 };
 
-void addPresetRecord(PresetBank bank, const char* name, int type, int rev1, int rev2, int pre, int post, std::vector<PresetValue>&& values,
-                     const char* programText);
+void addPresetRecord(PresetBank bank, const char* name, int type, int rev1, int rev2, int pre, int post,
+                     std::vector<PresetValue>&& values, const char* programText);
 
 std::vector<PresetRecord> buildFactoryPresets();
 std::vector<PresetRecord> buildUserBankPresets();

@@ -16,12 +16,15 @@ FileContent readRegularFile(const juce::File& file, size_t maxBytes)
     const int fd = ::open(file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
     {
-        content.result = errno == ENOENT || errno == ENOTDIR ? FileContent::Result::missing : FileContent::Result::refused;
+        content.result =
+            errno == ENOENT || errno == ENOTDIR ? FileContent::Result::missing : FileContent::Result::refused;
         return content;
     }
     content.result = FileContent::Result::refused;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (unsigned long long) info.st_size <= maxBytes)
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (unsigned long long)info.st_size <= maxBytes)
     {
         // Read one byte past the limit, for a file that grew since fstat.
         content.data.setSize(maxBytes + 1);
@@ -37,7 +40,7 @@ FileContent readRegularFile(const juce::File& file, size_t maxBytes)
                     content.result = FileContent::Result::read;
                 break;
             }
-            total += (size_t) n;
+            total += (size_t)n;
             if (total > maxBytes)
                 break;
         }
@@ -58,13 +61,15 @@ std::vector<juce::File> listRegularFiles(const juce::File& folder, const juce::S
     while (const auto* entry = ::readdir(dir))
     {
         const std::string_view name(entry->d_name);
-        if (! name.ends_with(wanted) || ! isValidUtf8(name.data(), name.size()))
+        if (!name.ends_with(wanted) || !isValidUtf8(name.data(), name.size()))
             continue;
-        struct stat info {};
-        if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0 || ! S_ISREG(info.st_mode))
+        struct stat info
+        {
+        };
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode))
             continue;
         // Joined by hand: File::getChildFile would read a leading "~" or "../" in the name.
-        files.emplace_back(folderPath + "/" + juce::String::fromUTF8(name.data(), (int) name.size()));
+        files.emplace_back(folderPath + "/" + juce::String::fromUTF8(name.data(), (int)name.size()));
     }
     ::closedir(dir);
     return files;

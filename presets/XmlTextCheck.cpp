@@ -41,7 +41,7 @@ bool isValidUtf8(const char* text, size_t size)
 
 bool isBoundedXml(const char* data, size_t size, const XmlTextBounds& bounds)
 {
-    if (! isValidUtf8(data, size))
+    if (!isValidUtf8(data, size))
         return false;
     const std::string_view text(data, size);
     int depth = 0, elements = 0;

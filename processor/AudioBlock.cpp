@@ -39,7 +39,7 @@ void QUORINZQVQ5Plugin::readHostTempo()
         if (const auto position = head->getPosition())
             if (const auto bpm = position->getBpm(); bpm.hasValue() && *bpm > 1.0 && *bpm < 1000.0)
                 hostBpm = *bpm;
-    hostTempoBpm.store((float) hostBpm, std::memory_order_relaxed);
+    hostTempoBpm.store((float)hostBpm, std::memory_order_relaxed);
 }
 
 void QUORINZQVQ5Plugin::updateSyncWords()
@@ -50,7 +50,7 @@ void QUORINZQVQ5Plugin::updateSyncWords()
     {
         int w = -1;
         if (q5::readFinite(sync[k], 0.0f) >= 0.5f)
-            w = syncDivisionToWords((int) q5::roundHalfAway(q5::readFinite(division[k], 7.0f)), hostBpm).words;
+            w = syncDivisionToWords((int)q5::roundHalfAway(q5::readFinite(division[k], 7.0f)), hostBpm).words;
         if (w != syncWords[k])
         {
             syncWords[k] = w;
@@ -70,7 +70,7 @@ void QUORINZQVQ5Plugin::rebuildProgram()
     outSettings.isOutput = true;
     engine.outMixer.setSettings(outSettings);
 
-    if (! tryTakeProgramLock())
+    if (!tryTakeProgramLock())
     {
         programDirty.exchange(true);
         return;
@@ -85,10 +85,11 @@ void QUORINZQVQ5Plugin::rebuildProgram()
         releaseProgramLock();
         return;
     }
-    const int preset = (int) q5::roundHalfAway(q5::readFinite(presetIndexValue, 0.0f));
-    q5::CompiledProgram compiled {};
+    const int preset = (int)q5::roundHalfAway(q5::readFinite(presetIndexValue, 0.0f));
+    q5::CompiledProgram compiled{};
     const int result = q5::ProgramCompiler::compileWithFallback(program, preset, compiled);
-    engine.reverb.handOver(compiled, firstBlock ? q5::HandOverMode::Immediate : (reset ? q5::HandOverMode::ForceFade : q5::HandOverMode::Update));
+    engine.reverb.handOver(compiled, firstBlock ? q5::HandOverMode::Immediate
+                                                : (reset ? q5::HandOverMode::ForceFade : q5::HandOverMode::Update));
     firstBlock = false;
     currentProgram = program;
     compileResult.store(result, std::memory_order_relaxed);
@@ -102,7 +103,7 @@ void QUORINZQVQ5Plugin::processPiece(float* const* channels, int numChannels, in
     // resampler history: it costs only itself.
     for (int c = 0; c < numChannels; ++c)
         for (int i = 0; i < numSamples; ++i)
-            if (! (std::fabs(channels[c][i]) <= 1.0e6f))
+            if (!(std::fabs(channels[c][i]) <= 1.0e6f))
                 channels[c][i] = 0.0f;
 
     const int stereo = std::min(numChannels, 2);
@@ -146,7 +147,7 @@ void QUORINZQVQ5Plugin::processBlock(juce::AudioBuffer<float>& buffer, juce::Mid
         rebuildProgram();
 
     const bool analogOn = q5::readFinite(analogValue, 0.0f) >= 0.5f;
-    if (analogOn && ! analogWasOn)
+    if (analogOn && !analogWasOn)
         analogStage.reset();
     analogWasOn = analogOn;
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <thread>
 
-std::atomic<float> hostTempoBpm { 120.0f };
+std::atomic<float> hostTempoBpm{ 120.0f };
 
 QUORINZQVQ5Plugin::QUORINZQVQ5Plugin()
     : juce::AudioProcessor(BusesProperties()
@@ -27,9 +27,8 @@ QUORINZQVQ5Plugin::QUORINZQVQ5Plugin()
     monoRev2SyncValue = parameters.getRawParameterValue("mono_rev2Sync");
     monoRev2DivValue = parameters.getRawParameterValue("mono_rev2Div");
 
-    const auto lookup = [this](std::string_view id) -> const std::atomic<float>* {
-        return parameters.getRawParameterValue(juce::String(id.data(), id.size()));
-    };
+    const auto lookup = [this](std::string_view id) -> const std::atomic<float>*
+    { return parameters.getRawParameterValue(juce::String(id.data(), id.size())); };
     preParameters = q5::resolveEffectBlockParameters(lookup, "pre", false);
     postParameters = q5::resolveEffectBlockParameters(lookup, "post", true);
     inParameters = q5::resolveIOMixerParameters(lookup, "in");
@@ -37,7 +36,8 @@ QUORINZQVQ5Plugin::QUORINZQVQ5Plugin()
 
     for (auto* p : getParameters())
         if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*>(p))
-            parameterTable.push_back({ ranged->paramID.toRawUTF8(), parameters.getRawParameterValue(ranged->paramID), defaultPlainValue(*ranged) });
+            parameterTable.push_back({ ranged->paramID.toRawUTF8(), parameters.getRawParameterValue(ranged->paramID),
+                                       defaultPlainValue(*ranged) });
     q5::sortParameterTable(parameterTable);
 
     for (const auto& id : listenedParameterIds())
@@ -59,7 +59,7 @@ QUORINZQVQ5Plugin::QUORINZQVQ5Plugin()
     for (size_t i = 0; i < presetManager->entries.size(); ++i)
         if (presetManager->entries[i].builtInIndex == 0)
         {
-            presetManager->select((int) i);
+            presetManager->select((int)i);
             break;
         }
 }
@@ -73,7 +73,7 @@ QUORINZQVQ5Plugin::~QUORINZQVQ5Plugin()
 
 juce::StringArray QUORINZQVQ5Plugin::listenedParameterIds() const
 {
-    juce::StringArray ids { "presetIndex" };
+    juce::StringArray ids{ "presetIndex" };
     ids.addArray(reverbParameterIds());
     ids.addArray(effectParameterIds("pre", false));
     ids.addArray(effectParameterIds("post", true));
@@ -99,7 +99,10 @@ const juce::String QUORINZQVQ5Plugin::getProgramName(int)
 }
 void QUORINZQVQ5Plugin::changeProgramName(int, const juce::String&) {}
 
-juce::AudioProcessorParameter* QUORINZQVQ5Plugin::getBypassParameter() const { return parameters.getParameter("bypass"); }
+juce::AudioProcessorParameter* QUORINZQVQ5Plugin::getBypassParameter() const
+{
+    return parameters.getParameter("bypass");
+}
 
 bool QUORINZQVQ5Plugin::tryTakeProgramLock()
 {
@@ -114,7 +117,7 @@ void QUORINZQVQ5Plugin::takeProgramLock()
     for (int i = 0; i < 20; ++i)
         if (tryTakeProgramLock())
             return;
-    while (! tryTakeProgramLock())
+    while (!tryTakeProgramLock())
         std::this_thread::yield();
 }
 
@@ -125,13 +128,13 @@ void QUORINZQVQ5Plugin::parameterChanged(const juce::String& parameterId, float 
     if (parameterId != "presetIndex")
     {
         if (parameterId == "rev_algorithm")
-            currentReverbAlgorithm.exchange((int) q5::roundHalfAway(newValue));
+            currentReverbAlgorithm.exchange((int)q5::roundHalfAway(newValue));
         programDirty.exchange(true);
         return;
     }
     if (suppressPresetListener.load())
         return;
-    pendingPresetIndex.exchange((int) q5::roundHalfAway(newValue));
+    pendingPresetIndex.exchange((int)q5::roundHalfAway(newValue));
     triggerAsyncUpdate();
 }
 
@@ -142,13 +145,13 @@ void QUORINZQVQ5Plugin::handleAsyncUpdate()
     const int index = pendingPresetIndex.exchange(-1);
     if (index < 0)
         return;
-    const int last = (int) presetTables.factory.size() - 1;
+    const int last = (int)presetTables.factory.size() - 1;
     const int record = std::min(index, last);
-    loadFactoryPreset(presetTables.factory[(size_t) record]);
+    loadFactoryPreset(presetTables.factory[(size_t)record]);
     for (size_t i = 0; i < presetManager->entries.size(); ++i)
         if (presetManager->entries[i].builtInIndex == index)
         {
-            presetManager->select((int) i);
+            presetManager->select((int)i);
             break;
         }
 }

@@ -90,7 +90,10 @@ public:
     class PresetListenerMute
     {
     public:
-        explicit PresetListenerMute(QUORINZQVQ5Plugin& pluginIn) : plugin(pluginIn) { plugin.suppressPresetListener.exchange(true); }
+        explicit PresetListenerMute(QUORINZQVQ5Plugin& pluginIn) : plugin(pluginIn)
+        {
+            plugin.suppressPresetListener.exchange(true);
+        }
         ~PresetListenerMute() { plugin.suppressPresetListener.exchange(false); }
         PresetListenerMute(const PresetListenerMute&) = delete;
         PresetListenerMute& operator=(const PresetListenerMute&) = delete;
@@ -108,23 +111,23 @@ public:
     void releaseProgramLock();
 
     // This instance's "rev_algorithm" index, read by its value texts.
-    std::atomic<int> currentReverbAlgorithm { 1 };
+    std::atomic<int> currentReverbAlgorithm{ 1 };
 
-    std::atomic<bool> suppressPresetListener { false };
-    std::atomic<int> pendingPresetIndex { -1 };
-    std::atomic<bool> programDirty { true };
-    std::atomic<int> loadCounter { 0 };
-    std::atomic<bool> resetRequest { false };
-    std::atomic<int> programLock { 0 };
+    std::atomic<bool> suppressPresetListener{ false };
+    std::atomic<int> pendingPresetIndex{ -1 };
+    std::atomic<bool> programDirty{ true };
+    std::atomic<int> loadCounter{ 0 };
+    std::atomic<bool> resetRequest{ false };
+    std::atomic<int> programLock{ 0 };
     q5::HardwareProgram pendingProgram;
     q5::HardwareProgram baseProgram;
-    std::atomic<bool> pendingProgramWaiting { true }; // pendingProgram is new: the audio thread takes it as its base
+    std::atomic<bool> pendingProgramWaiting{ true }; // pendingProgram is new: the audio thread takes it as its base
     q5::ParameterTable parameterTable;
-    int syncWords[2] { -1, -1 };
+    int syncWords[2]{ -1, -1 };
     bool firstBlock = true;
     q5::HardwareProgram currentProgram;
-    std::atomic<int> compileResult { 0 };
-    std::atomic<float> inputPeak[2] { 0.0f, 0.0f };
+    std::atomic<int> compileResult{ 0 };
+    std::atomic<float> inputPeak[2]{ 0.0f, 0.0f };
 
     juce::AudioProcessorValueTreeState parameters;
 
@@ -150,7 +153,7 @@ public:
     q5::IOMixerParameters outParameters;
     q5::LatencyDelay bypassDelay;
     // The tail of the current program, rewritten at each rebuild and read by the host.
-    std::atomic<double> tailSeconds { 0.0 };
+    std::atomic<double> tailSeconds{ 0.0 };
 
     PresetTables presetTables;
     // Made in the constructor and never replaced. Its lock is held by the state save, the state

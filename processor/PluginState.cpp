@@ -10,7 +10,8 @@
 // "QUORIN_Q5_DIAG" is read once per process, at the first save; later changes have no effect.
 static bool diagnosticsEnabled()
 {
-    static const bool enabled = [] {
+    static const bool enabled = []
+    {
         const char* value = std::getenv("QUORIN_Q5_DIAG");
         return value != nullptr && *value != 0;
     }();
@@ -48,14 +49,14 @@ static void completeParameterChildren(juce::ValueTree& tree, const juce::Array<j
             continue;
         const double defaultValue = defaultPlainValue(*ranged);
         auto child = tree.getChildWithProperty("id", ranged->paramID);
-        if (! child.isValid())
+        if (!child.isValid())
         {
             juce::ValueTree param("PARAM");
             param.setProperty("id", ranged->paramID, nullptr);
             param.setProperty("value", defaultValue, nullptr);
             tree.appendChild(param, nullptr);
         }
-        else if (! std::isfinite((double) child.getProperty("value")))
+        else if (!std::isfinite((double)child.getProperty("value")))
             child.setProperty("value", defaultValue, nullptr);
     }
 }
@@ -71,17 +72,17 @@ static std::unique_ptr<juce::XmlElement> readStateXml(const void* data, int size
         return nullptr;
     const auto* bytes = static_cast<const char*>(data);
     const auto length = juce::ByteOrder::littleEndianInt(bytes + 4);
-    if (juce::ByteOrder::littleEndianInt(bytes) != magic || length == 0 || length > (juce::uint32) sizeInBytes - 8)
+    if (juce::ByteOrder::littleEndianInt(bytes) != magic || length == 0 || length > (juce::uint32)sizeInBytes - 8)
         return nullptr;
-    if (! isBoundedXml(bytes + 8, length))
+    if (!isBoundedXml(bytes + 8, length))
         return nullptr;
-    return juce::parseXML(juce::String::fromUTF8(bytes + 8, (int) length));
+    return juce::parseXML(juce::String::fromUTF8(bytes + 8, (int)length));
 }
 
 void QUORINZQVQ5Plugin::setStateInformation(const void* data, int sizeInBytes)
 {
     const auto xml = readStateXml(data, sizeInBytes);
-    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase(parameters.state.getType().toString()))
+    if (xml == nullptr || !xml->getTagName().equalsIgnoreCase(parameters.state.getType().toString()))
         return;
 
     // Everything the tree needs is set before it replaces the live one (under JUCE's own lock),
@@ -104,7 +105,7 @@ void QUORINZQVQ5Plugin::setStateInformation(const void* data, int sizeInBytes)
     presetManager->restoreState(parameters.state);
 
     const float algorithm = parameters.getRawParameterValue("rev_algorithm")->load();
-    currentReverbAlgorithm.exchange(std::isfinite(algorithm) ? (int) q5::roundHalfAway(algorithm) : 1);
+    currentReverbAlgorithm.exchange(std::isfinite(algorithm) ? (int)q5::roundHalfAway(algorithm) : 1);
 
     programDirty.exchange(true);
 }

@@ -27,27 +27,28 @@ void setNormalisedFromPlain(juce::RangedAudioParameter& p, float plain)
 juce::String formatPlainValue(float value)
 {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, (double) value, std::chars_format::general, 9).ptr;
-    return juce::String(text, (size_t) (end - text));
+    const auto end = std::to_chars(text, text + sizeof text, (double)value, std::chars_format::general, 9).ptr;
+    return juce::String(text, (size_t)(end - text));
 }
 
 // A stored "value": text that is no number, "nan" included, reads as 0; the range then clamps it.
 float clampedStoredValue(double stored, const juce::NormalisableRange<float>& range)
 {
     const double v = std::isnan(stored) ? 0.0 : stored;
-    return v < (double) range.start ? range.start : (float) std::min(v, (double) range.end);
+    return v < (double)range.start ? range.start : (float)std::min(v, (double)range.end);
 }
 } // namespace
 
 bool QUORINZQVQ5Plugin::isGlobalParameter(const juce::String& id)
 {
-    return id == "inputGain" || id == "dryLevel" || id == "effectLevel" || id == "presetIndex" || id == "bypass" || id == "analog";
+    return id == "inputGain" || id == "dryLevel" || id == "effectLevel" || id == "presetIndex" || id == "bypass"
+           || id == "analog";
 }
 
 bool QUORINZQVQ5Plugin::isPresetParameter(const juce::AudioProcessorParameter& parameter)
 {
     const auto* ranged = dynamic_cast<const juce::RangedAudioParameter*>(&parameter);
-    return ranged != nullptr && (ranged->paramID == "presetIndex" || ! isGlobalParameter(ranged->paramID));
+    return ranged != nullptr && (ranged->paramID == "presetIndex" || !isGlobalParameter(ranged->paramID));
 }
 
 void QUORINZQVQ5Plugin::setParameterPlain(const juce::String& id, float plainValue)
@@ -77,14 +78,15 @@ void QUORINZQVQ5Plugin::loadFactoryPreset(const PresetRecord& record)
 {
     const PresetLoadScope load(*this);
     for (auto* p : getParameters())
-        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*>(p); ranged != nullptr && ! isGlobalParameter(ranged->paramID))
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*>(p);
+            ranged != nullptr && !isGlobalParameter(ranged->paramID))
             ranged->setValueNotifyingHost(ranged->getDefaultValue());
 
-    setParameterPlain("rev_algorithm", (float) (record.type >= 0 && record.type <= 6 ? record.type : 1));
-    setParameterPlain("mono_rev1", (float) record.rev1);
-    setParameterPlain("mono_rev2", (float) record.rev2);
-    setParameterPlain("pre_algo", (float) record.pre);
-    setParameterPlain("post_algo", (float) record.post);
+    setParameterPlain("rev_algorithm", (float)(record.type >= 0 && record.type <= 6 ? record.type : 1));
+    setParameterPlain("mono_rev1", (float)record.rev1);
+    setParameterPlain("mono_rev2", (float)record.rev2);
+    setParameterPlain("pre_algo", (float)record.pre);
+    setParameterPlain("post_algo", (float)record.post);
     for (const auto& value : record.values)
         setParameterPlain(value.parameterId, value.plainValue);
 
@@ -93,20 +95,20 @@ void QUORINZQVQ5Plugin::loadFactoryPreset(const PresetRecord& record)
 
 void QUORINZQVQ5Plugin::loadFactoryPresetAt(int index)
 {
-    const int last = (int) presetTables.factory.size() - 1;
-    loadFactoryPreset(presetTables.factory[(size_t) juce::jlimit(0, last, index)]);
+    const int last = (int)presetTables.factory.size() - 1;
+    loadFactoryPreset(presetTables.factory[(size_t)juce::jlimit(0, last, index)]);
 }
 
 bool QUORINZQVQ5Plugin::applyBuiltInPreset(int n)
 {
-    const int factoryCount = (int) presetTables.factory.size();
-    const int userCount = (int) presetTables.userBank.size();
+    const int factoryCount = (int)presetTables.factory.size();
+    const int userCount = (int)presetTables.userBank.size();
     if (n >= 0 && n < factoryCount)
     {
         if (auto* p = parameters.getParameter("presetIndex"))
         {
             const PresetListenerMute mute(*this);
-            setNormalisedFromPlain(*p, (float) n);
+            setNormalisedFromPlain(*p, (float)n);
         }
         pendingPresetIndex.exchange(-1);
         loadFactoryPresetAt(n);
@@ -115,7 +117,7 @@ bool QUORINZQVQ5Plugin::applyBuiltInPreset(int n)
     if (n >= factoryCount && n < factoryCount + userCount)
     {
         pendingPresetIndex.exchange(-1);
-        loadFactoryPreset(presetTables.userBank[(size_t) (n - factoryCount)]);
+        loadFactoryPreset(presetTables.userBank[(size_t)(n - factoryCount)]);
         return true;
     }
     return false;

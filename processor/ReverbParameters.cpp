@@ -26,7 +26,8 @@ juce::String channelId(const char* text, int channel) { return juce::String(text
 
 void addLevel(ParameterLayout& layout, const juce::String& id, const juce::String& name, float defaultValue)
 {
-    layout.add(std::make_unique<juce::AudioParameterFloat>(pid(id), name, levelRange(100.0f), defaultValue, levelAttributes()));
+    layout.add(std::make_unique<juce::AudioParameterFloat>(pid(id), name, levelRange(100.0f), defaultValue,
+                                                           levelAttributes()));
 }
 
 void addPhase(ParameterLayout& layout, const juce::String& id, const juce::String& name)
@@ -36,10 +37,12 @@ void addPhase(ParameterLayout& layout, const juce::String& id, const juce::Strin
 
 using IntText = std::function<juce::String(int, int)>;
 
-void addInt(ParameterLayout& layout, const char* id, const char* name, int lo, int hi, int def, IntText text, const char* label = "")
+void addInt(ParameterLayout& layout, const char* id, const char* name, int lo, int hi, int def, IntText text,
+            const char* label = "")
 {
-    layout.add(std::make_unique<juce::AudioParameterInt>(pid(id), name, lo, hi, def,
-                                                         juce::AudioParameterIntAttributes().withLabel(label).withStringFromValueFunction(std::move(text))));
+    layout.add(std::make_unique<juce::AudioParameterInt>(
+        pid(id), name, lo, hi, def,
+        juce::AudioParameterIntAttributes().withLabel(label).withStringFromValueFunction(std::move(text))));
 }
 
 void addChoice(ParameterLayout& layout, const char* id, const char* name, const juce::StringArray& choices, int def)
@@ -47,9 +50,11 @@ void addChoice(ParameterLayout& layout, const char* id, const char* name, const 
     layout.add(std::make_unique<juce::AudioParameterChoice>(pid(id), name, choices, def));
 }
 
-void addFloat(ParameterLayout& layout, const char* id, const char* name, float lo, float hi, float step, float def, const char* label)
+void addFloat(ParameterLayout& layout, const char* id, const char* name, float lo, float hi, float step, float def,
+              const char* label)
 {
-    layout.add(std::make_unique<juce::AudioParameterFloat>(pid(id), name, juce::NormalisableRange<float>(lo, hi, step), def,
+    layout.add(std::make_unique<juce::AudioParameterFloat>(pid(id), name, juce::NormalisableRange<float>(lo, hi, step),
+                                                           def,
                                                            juce::AudioParameterFloatAttributes().withLabel(label)));
 }
 } // namespace
@@ -79,7 +84,8 @@ juce::AudioParameterBoolAttributes phaseAttributes()
 
 void addDelayWordsParameter(ParameterLayout& layout, const juce::String& id, const juce::String& name, int defaultValue)
 {
-    layout.add(std::make_unique<juce::AudioParameterInt>(pid(id), name, 0, 32767, defaultValue, juce::AudioParameterIntAttributes().withLabel("wd")));
+    layout.add(std::make_unique<juce::AudioParameterInt>(pid(id), name, 0, 32767, defaultValue,
+                                                         juce::AudioParameterIntAttributes().withLabel("wd")));
 }
 
 void addReverbParameters(ParameterLayout& layout, const std::atomic<int>& algorithm)
@@ -95,33 +101,39 @@ void addReverbParameters(ParameterLayout& layout, const std::atomic<int>& algori
         }
 
     const auto* algo = &algorithm;
-    addInt(layout, "rev_rtIdx", "reverb time", 3, 189, 20, [algo](int v, int) { return reverbTimeValueText(v, algo->load()); });
-    addInt(layout, "rev_spreadB", "spread", 5, 25, 20, [algo](int v, int) { return algorithmScaledText(v, algo->load()); });
+    addInt(layout, "rev_rtIdx", "reverb time", 3, 189, 20,
+           [algo](int v, int) { return reverbTimeValueText(v, algo->load()); });
+    addInt(layout, "rev_spreadB", "spread", 5, 25, 20,
+           [algo](int v, int) { return algorithmScaledText(v, algo->load()); });
     addInt(layout, "rev_sizeB", "size", 5, 25, 20, [algo](int v, int) { return algorithmScaledText(v, algo->load()); });
     addInt(layout, "rev_presCtl", "presence control", 1, 256, 256, fraction256Text);
     addInt(layout, "rev_rotHigh", "rotate high", 1, 256, 160, fraction256Text);
     addInt(layout, "rev_rbFreqB", "rotate bass freq", 8, 56, 36, frequencyIndexText);
-    layout.add(std::make_unique<juce::AudioParameterFloat>(pid("rev_bassGain"), "rotate bass level", juce::NormalisableRange<float>(-12.0f, 6.0f, 0.1f), 0.0f,
-                                                           juce::AudioParameterFloatAttributes().withStringFromValueFunction(gainDbText)));
+    layout.add(std::make_unique<juce::AudioParameterFloat>(
+        pid("rev_bassGain"), "rotate bass level", juce::NormalisableRange<float>(-12.0f, 6.0f, 0.1f), 0.0f,
+        juce::AudioParameterFloatAttributes().withStringFromValueFunction(gainDbText)));
 
     for (const auto& tap : q5::tapDescriptors)
         for (int channel = 1; channel <= 2; ++channel)
         {
             const juce::String suffix = " ch" + juce::String(channel);
-            layout.add(std::make_unique<juce::AudioParameterInt>(pid(tapTimeId(tap, channel)), juce::String(tap.label) + " time" + suffix, 1, 32767, tap.defaultTime,
-                                                                 juce::AudioParameterIntAttributes().withStringFromValueFunction(wordsText)));
+            layout.add(std::make_unique<juce::AudioParameterInt>(
+                pid(tapTimeId(tap, channel)), juce::String(tap.label) + " time" + suffix, 1, 32767, tap.defaultTime,
+                juce::AudioParameterIntAttributes().withStringFromValueFunction(wordsText)));
             addLevel(layout, tapLevelId(tap, channel), juce::String(tap.label) + " level" + suffix, tap.defaultLevel);
             addPhase(layout, tapPhaseId(tap, channel), juce::String(tap.label) + " phase" + suffix);
         }
 
-    layout.add(std::make_unique<juce::AudioParameterInt>(pid("gate_time"), "Gate Time", 0, 32767, 12000, juce::AudioParameterIntAttributes().withLabel("wd")));
+    layout.add(std::make_unique<juce::AudioParameterInt>(pid("gate_time"), "Gate Time", 0, 32767, 12000,
+                                                         juce::AudioParameterIntAttributes().withLabel("wd")));
     addChoice(layout, "gate_form", "Gate Form", gateFormChoices(), 2);
     addChoice(layout, "gate_direction", "Gate Dir", gateDirectionChoices(), 0);
     addInt(layout, "gate_release", "Gate Release", 5, 100, 50, nullptr);
     addChoice(layout, "mono_rev1", "Mono REV1", monoReverbChoices(), 0);
     addChoice(layout, "mono_rev2", "Mono REV2", monoReverbChoices(), 0);
     addFloat(layout, "er_crossFeed", "ER Cross-Feed", 0.0f, 100.0f, 0.1f, 30.0f, "%");
-    layout.add(std::make_unique<juce::AudioParameterInt>(pid("d1_time"), "Dly1 Time", 0, 65516, 8000, juce::AudioParameterIntAttributes().withLabel("wd")));
+    layout.add(std::make_unique<juce::AudioParameterInt>(pid("d1_time"), "Dly1 Time", 0, 65516, 8000,
+                                                         juce::AudioParameterIntAttributes().withLabel("wd")));
     addLevel(layout, "d1_fb", "Dly1 Feedbk", 45.0f);
     addPhase(layout, "d1_fbPh", "Dly1 Feedbk phase");
     addFloat(layout, "d1_rotate", "Dly1 Rotate", 0.0f, 0.95f, 0.001f, 0.3f, "");
@@ -134,7 +146,8 @@ void addReverbParameters(ParameterLayout& layout, const std::atomic<int>& algori
 
 juce::StringArray reverbParameterIds()
 {
-    juce::StringArray ids { "rev_algorithm", "rev_rtIdx", "rev_sizeB", "rev_spreadB", "rev_presCtl", "rev_rotHigh", "rev_rbFreqB", "rev_bassGain" };
+    juce::StringArray ids{ "rev_algorithm", "rev_rtIdx",   "rev_sizeB",   "rev_spreadB",
+                           "rev_presCtl",   "rev_rotHigh", "rev_rbFreqB", "rev_bassGain" };
     for (int channel = 1; channel <= 2; ++channel)
         for (const auto& row : revcTexts)
         {
@@ -144,7 +157,7 @@ juce::StringArray reverbParameterIds()
     for (const auto& tap : q5::tapDescriptors)
         for (int channel = 1; channel <= 2; ++channel)
             ids.addArray({ tapTimeId(tap, channel), tapLevelId(tap, channel), tapPhaseId(tap, channel) });
-    ids.addArray({ "gate_time", "gate_form", "gate_direction", "gate_release", "mono_rev1", "mono_rev2", "er_crossFeed", "d1_time", "d1_fb",
-                   "d1_fbPh", "d1_rotate", "d2_predelay", "d2_t1", "d2_t2", "d2_t3", "d2_fb" });
+    ids.addArray({ "gate_time", "gate_form", "gate_direction", "gate_release", "mono_rev1", "mono_rev2", "er_crossFeed",
+                   "d1_time", "d1_fb", "d1_fbPh", "d1_rotate", "d2_predelay", "d2_t1", "d2_t2", "d2_t3", "d2_fb" });
     return ids;
 }

@@ -31,4 +31,5 @@ using q5::levelStep;
 juce::NormalisableRange<float> levelRange(float end);
 juce::AudioParameterFloatAttributes levelAttributes();
 juce::AudioParameterBoolAttributes phaseAttributes();
-void addDelayWordsParameter(ParameterLayout& layout, const juce::String& id, const juce::String& name, int defaultValue);
+void addDelayWordsParameter(ParameterLayout& layout, const juce::String& id, const juce::String& name,
+                            int defaultValue);

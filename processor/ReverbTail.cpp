@@ -19,7 +19,10 @@ constexpr double gateReleaseBound = 1.0;
 constexpr double earlyRefTail = 1.0;
 constexpr double delay2Tail = 10.0;
 
-int integer(const q5::ParameterTable& t, const char* id) { return (int) q5::roundHalfAway(q5::findParameterValue(t, id)); }
+int integer(const q5::ParameterTable& t, const char* id)
+{
+    return (int)q5::roundHalfAway(q5::findParameterValue(t, id));
+}
 
 double longestTap(const q5::ParameterTable& t, bool plate)
 {
@@ -49,12 +52,18 @@ double monoBlockTail(const q5::ParameterTable& t, int choice, int syncWord)
         return 0.0;
     switch (q5::monoBlockTypeOfChoice(choice))
     {
-        case q5::MonoPlateType: return dualPlateTail;
-        case q5::MonoGateType: return gateReleaseBound;
-        case q5::MonoEarlyRefType: return earlyRefTail;
-        case q5::Delay1Type: return delay1Tail(t, syncWord);
-        case q5::Delay2Type: return delay2Tail;
-        default: return 0.0;
+        case q5::MonoPlateType:
+            return dualPlateTail;
+        case q5::MonoGateType:
+            return gateReleaseBound;
+        case q5::MonoEarlyRefType:
+            return earlyRefTail;
+        case q5::Delay1Type:
+            return delay1Tail(t, syncWord);
+        case q5::Delay2Type:
+            return delay2Tail;
+        default:
+            return 0.0;
     }
 }
 } // namespace
@@ -63,15 +72,20 @@ double reverbTailSeconds(const q5::ParameterTable& t, const int syncWords[2])
 {
     const int algorithm = integer(t, "rev_algorithm");
     if (algorithm == q5::dualMonoAlgorithm)
-        return std::max(monoBlockTail(t, integer(t, "mono_rev1"), syncWords[0]), monoBlockTail(t, integer(t, "mono_rev2"), syncWords[1]));
+        return std::max(monoBlockTail(t, integer(t, "mono_rev1"), syncWords[0]),
+                        monoBlockTail(t, integer(t, "mono_rev2"), syncWords[1]));
     switch (const auto type = q5::singleTypeOfAlgorithm(algorithm))
     {
         case q5::HallType:
         case q5::RoomType:
         case q5::PlateType:
-            return reverbTimeSeconds(integer(t, "rev_rtIdx"), reverbTimeClass(algorithm)) + longestTap(t, type == q5::PlateType);
-        case q5::EarlyRefType: return earlyRefTail;
-        case q5::GateType: return integer(t, "gate_time") / wordsPerSecond + gateReleaseBound;
-        default: return 0.0;
+            return reverbTimeSeconds(integer(t, "rev_rtIdx"), reverbTimeClass(algorithm))
+                   + longestTap(t, type == q5::PlateType);
+        case q5::EarlyRefType:
+            return earlyRefTail;
+        case q5::GateType:
+            return integer(t, "gate_time") / wordsPerSecond + gateReleaseBound;
+        default:
+            return 0.0;
     }
 }

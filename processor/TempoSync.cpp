@@ -9,7 +9,7 @@ SyncDelayWords syncDivisionToWords(int divisionIndex, double bpm)
 {
     const int last = syncDivisionChoices().size() - 1;
     const int i = divisionIndex < 0 ? 0 : (divisionIndex > last ? last : divisionIndex);
-    if (! (bpm > 1.0))
+    if (!(bpm > 1.0))
         bpm = 120.0;
 
     constexpr double kindFactor[3] = { 1.5, 1.0, 2.0 / 3.0 }; // dotted, straight, triplet
@@ -23,7 +23,7 @@ SyncDelayWords syncDivisionToWords(int divisionIndex, double bpm)
         ++result.halvings;
     }
     const double rounded = std::round(w); // halves away from zero
-    result.words = rounded < 1.0 ? 1 : (rounded > 32767.0 ? 32767 : (int) rounded);
+    result.words = rounded < 1.0 ? 1 : (rounded > 32767.0 ? 32767 : (int)rounded);
     result.milliseconds = result.words * 1000.0 / q5::unitSampleRate;
     return result;
 }

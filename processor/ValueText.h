@@ -5,12 +5,32 @@
 #include <juce_core/juce_core.h>
 
 // The units the edit panel offers; a value outside an enumeration reads as its last texts' "else".
-enum class BandwidthUnit : int { Q = 0, Octaves = 1 }; // anything but Q: octaves
-enum class DelayUnit : int { Words = 0, Milliseconds = 1, Metres = 2, Feet = 3 }; // else words
-enum class LevelUnit : int { Percent = 0, Decibels = 1 }; // else percent
+enum class BandwidthUnit : int
+{
+    Q = 0,
+    Octaves = 1
+}; // anything but Q: octaves
+enum class DelayUnit : int
+{
+    Words = 0,
+    Milliseconds = 1,
+    Metres = 2,
+    Feet = 3
+}; // else words
+enum class LevelUnit : int
+{
+    Percent = 0,
+    Decibels = 1
+}; // else percent
 
 // The reverb-time scale of an algorithm: Room's fine steps, the coarse ones for the others.
-enum class ReverbTimeClass : int { Hall = 0, Room = 1, Plate = 2, Other = 3 };
+enum class ReverbTimeClass : int
+{
+    Hall = 0,
+    Room = 1,
+    Plate = 2,
+    Other = 3
+};
 
 // Texts of the emulated unit's quantities, shared by the parameters and the editor's displays.
 juce::String formatFrequencyIndex(int index);

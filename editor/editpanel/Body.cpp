@@ -12,14 +12,16 @@ void EditPanel::Body::handleAsyncUpdate()
     panel.layoutSections();
 }
 
-std::unique_ptr<q5ui::Knob> EditPanel::Body::makeKnob(const juce::String& id, const juce::String& label, TextFunction text, float radius,
-                                                      const juce::String& caption)
+std::unique_ptr<q5ui::Knob> EditPanel::Body::makeKnob(const juce::String& id, const juce::String& label,
+                                                      TextFunction text, float radius, const juce::String& caption)
 {
-    return std::make_unique<q5ui::Knob>(parameters, id, label, std::move(text), bodyKnobStyle(radius), juce::Colour(0xff18201d), caption);
+    return std::make_unique<q5ui::Knob>(parameters, id, label, std::move(text), bodyKnobStyle(radius),
+                                        juce::Colour(0xff18201d), caption);
 }
 
-q5ui::Knob& EditPanel::Body::addKnob(juce::OwnedArray<juce::Component>& list, const juce::String& id, const juce::String& label,
-                                     TextFunction text, float radius, const juce::String& caption)
+q5ui::Knob& EditPanel::Body::addKnob(juce::OwnedArray<juce::Component>& list, const juce::String& id,
+                                     const juce::String& label, TextFunction text, float radius,
+                                     const juce::String& caption)
 {
     auto* knob = makeKnob(id, label, std::move(text), radius, caption).release();
     list.add(knob);
@@ -27,7 +29,8 @@ q5ui::Knob& EditPanel::Body::addKnob(juce::OwnedArray<juce::Component>& list, co
     return *knob;
 }
 
-LabeledPhase& EditPanel::Body::addLabeledPhase(juce::OwnedArray<juce::Component>& list, const juce::String& id, const juce::String& label)
+LabeledPhase& EditPanel::Body::addLabeledPhase(juce::OwnedArray<juce::Component>& list, const juce::String& id,
+                                               const juce::String& label)
 {
     auto* phase = new LabeledPhase(parameters, id, label);
     list.add(phase);
@@ -37,10 +40,12 @@ LabeledPhase& EditPanel::Body::addLabeledPhase(juce::OwnedArray<juce::Component>
 
 void EditPanel::Body::addChannelSelector()
 {
-    channelSelector = std::make_unique<q5ui::OptionRow>(juce::StringArray { "CH1", "CH2" }, channel, [this](int index) {
-        channel = index;
-        triggerAsyncUpdate();
-    });
+    channelSelector = std::make_unique<q5ui::OptionRow>(juce::StringArray{ "CH1", "CH2" }, channel,
+                                                        [this](int index)
+                                                        {
+                                                            channel = index;
+                                                            triggerAsyncUpdate();
+                                                        });
     addAndMakeVisible(*channelSelector);
 }
 

@@ -22,11 +22,12 @@ public:
 
     void handleAsyncUpdate() override;
 
-    std::unique_ptr<q5ui::Knob> makeKnob(const juce::String& id, const juce::String& label, TextFunction text, float radius,
-                                         const juce::String& caption);
-    q5ui::Knob& addKnob(juce::OwnedArray<juce::Component>& list, const juce::String& id, const juce::String& label, TextFunction text,
-                        float radius, const juce::String& caption = {});
-    LabeledPhase& addLabeledPhase(juce::OwnedArray<juce::Component>& list, const juce::String& id, const juce::String& label);
+    std::unique_ptr<q5ui::Knob> makeKnob(const juce::String& id, const juce::String& label, TextFunction text,
+                                         float radius, const juce::String& caption);
+    q5ui::Knob& addKnob(juce::OwnedArray<juce::Component>& list, const juce::String& id, const juce::String& label,
+                        TextFunction text, float radius, const juce::String& caption = {});
+    LabeledPhase& addLabeledPhase(juce::OwnedArray<juce::Component>& list, const juce::String& id,
+                                  const juce::String& label);
     void addChannelSelector();
     // Left to right from x 146; returns the x after the last component.
     int layoutRow(juce::OwnedArray<juce::Component>& list, int y, int width, int gap, int height);

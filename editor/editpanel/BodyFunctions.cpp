@@ -24,22 +24,17 @@ bool parameterIsOn(juce::AudioProcessorValueTreeState& parameters, const juce::S
 
 TextFunction choiceListText(juce::StringArray texts)
 {
-    return [texts = std::move(texts)](double value) {
+    return [texts = std::move(texts)](double value)
+    {
         if (texts.isEmpty())
             return juce::String();
         return texts[juce::jlimit(0, texts.size() - 1, juce::roundToInt(value))];
     };
 }
 
-juce::String summarySeparator()
-{
-    return juce::String(juce::CharPointer_UTF8("\xc2\xa0\xc2\xb7\xc2\xa0 "));
-}
+juce::String summarySeparator() { return juce::String(juce::CharPointer_UTF8("\xc2\xa0\xc2\xb7\xc2\xa0 ")); }
 
-juce::String rangeDash()
-{
-    return juce::String(juce::CharPointer_UTF8("\xe2\x80\x93"));
-}
+juce::String rangeDash() { return juce::String(juce::CharPointer_UTF8("\xe2\x80\x93")); }
 
 q5ui::KnobStyle bodyKnobStyle(float radius)
 {
@@ -51,22 +46,24 @@ q5ui::KnobStyle bodyKnobStyle(float radius)
     return style;
 }
 
-std::unique_ptr<q5ui::PhaseSwitch> makePhaseSwitch(juce::AudioProcessorValueTreeState& parameters, const juce::String& id)
+std::unique_ptr<q5ui::PhaseSwitch> makePhaseSwitch(juce::AudioProcessorValueTreeState& parameters,
+                                                   const juce::String& id)
 {
     return std::make_unique<q5ui::PhaseSwitch>(parameters, id, "NOR", "INV");
 }
 
 void drawPlotFrame(juce::Graphics& g, juce::Rectangle<float> area)
 {
-    const juce::Rectangle<float> frame(area.getX() - 7.0f, area.getY() - 7.0f, juce::jmax(0.0f, area.getWidth() + 14.0f),
+    const juce::Rectangle<float> frame(area.getX() - 7.0f, area.getY() - 7.0f,
+                                       juce::jmax(0.0f, area.getWidth() + 14.0f),
                                        juce::jmax(0.0f, area.getHeight() + 14.0f));
     g.setColour(juce::Colour(0xff29302d));
     g.fillRoundedRectangle(frame, 3.0f);
     q5ui::drawLcdBox(g, area, 2.0f, false);
 }
 
-void drawPlotText(juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area, juce::Justification justification,
-                  float height)
+void drawPlotText(juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area,
+                  juce::Justification justification, float height)
 {
     g.setColour(juce::Colour(0xff16240a));
     g.setFont(q5ui::lcdFont(height));
@@ -81,7 +78,8 @@ void drawChevron(juce::Graphics& g, bool open, juce::Point<float> offset, bool s
     path.lineTo(9.0f + u, 6.0f + u);
     path.lineTo(3.0f + u, 10.0f + 2.0f * u);
     const float pivot = 6.0f + u;
-    const auto turn = open ? juce::AffineTransform::rotation(juce::MathConstants<float>::halfPi, pivot, pivot) : juce::AffineTransform();
+    const auto turn = open ? juce::AffineTransform::rotation(juce::MathConstants<float>::halfPi, pivot, pivot)
+                           : juce::AffineTransform();
     path.applyTransform(turn.translated(offset));
     g.setColour(juce::Colour(0xff18201d));
     g.strokePath(path, juce::PathStrokeType(2.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));

@@ -28,12 +28,13 @@ juce::String summarySeparator(); // no-break space, middle dot, no-break space, 
 juce::String rangeDash();        // en dash
 
 q5ui::KnobStyle bodyKnobStyle(float radius);
-std::unique_ptr<q5ui::PhaseSwitch> makePhaseSwitch(juce::AudioProcessorValueTreeState& parameters, const juce::String& id);
+std::unique_ptr<q5ui::PhaseSwitch> makePhaseSwitch(juce::AudioProcessorValueTreeState& parameters,
+                                                   const juce::String& id);
 
 // The plot panel: a dark rounded frame 7 units around the area and the LCD screen inside it.
 void drawPlotFrame(juce::Graphics& g, juce::Rectangle<float> area);
-void drawPlotText(juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area, juce::Justification justification,
-                  float height);
+void drawPlotText(juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area,
+                  juce::Justification justification, float height);
 
 // The chevron of a section header (small: of an advanced header), pointing right when closed and
 // down when open, moved by offset.

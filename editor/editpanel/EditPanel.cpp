@@ -24,11 +24,9 @@ struct SectionRow
     int keyWidth;
 };
 
-constexpr SectionRow sectionRows[] {
-    { "in", "Input", "IN", 92 },
-    { "pre", "Pre-effect", "PRE", 110 },
-    { "rev", "Reverb", "REVERB", 150 },
-    { "post", "Post-effect", "POST", 110 },
+constexpr SectionRow sectionRows[]{
+    { "in", "Input", "IN", 92 },        { "pre", "Pre-effect", "PRE", 110 },
+    { "rev", "Reverb", "REVERB", 150 }, { "post", "Post-effect", "POST", 110 },
     { "out", "Output", "OUT", 92 },
 };
 
@@ -41,11 +39,16 @@ std::unique_ptr<EditPanel::Body> makeBody(EditPanel& panel, int index)
 {
     switch (index)
     {
-        case 0: return std::make_unique<IOBody>(panel, "in");
-        case 1: return std::make_unique<FxBody>(panel, "pre", false);
-        case 2: return std::make_unique<RevBody>(panel);
-        case 3: return std::make_unique<FxBody>(panel, "post", true);
-        default: return std::make_unique<IOBody>(panel, "out");
+        case 0:
+            return std::make_unique<IOBody>(panel, "in");
+        case 1:
+            return std::make_unique<FxBody>(panel, "pre", false);
+        case 2:
+            return std::make_unique<RevBody>(panel);
+        case 3:
+            return std::make_unique<FxBody>(panel, "post", true);
+        default:
+            return std::make_unique<IOBody>(panel, "out");
     }
 }
 
@@ -63,18 +66,25 @@ EditPanel::EditPanel(QUORINZQVQ5Plugin& processorIn)
     q5ui::qUnitMode = static_cast<BandwidthUnit>(readUnitChoice(readViewKey(processor, uiQ), 1));
     updateDisplayModes();
 
-    timeRow = std::make_unique<q5ui::OptionRow>(juce::StringArray { "word", "msec", "m", "feet" }, static_cast<int>(q5ui::timeUnitMode), [this](int index) {
-        q5ui::timeUnitMode = static_cast<DelayUnit>(index);
-        applyUnitChange();
-    });
-    levelRow = std::make_unique<q5ui::OptionRow>(juce::StringArray { "%", "dB" }, static_cast<int>(q5ui::levelUnitMode), [this](int index) {
-        q5ui::levelUnitMode = static_cast<LevelUnit>(index);
-        applyUnitChange();
-    });
-    qRow = std::make_unique<q5ui::OptionRow>(juce::StringArray { "q", "oct" }, static_cast<int>(q5ui::qUnitMode), [this](int index) {
-        q5ui::qUnitMode = static_cast<BandwidthUnit>(index);
-        applyUnitChange();
-    });
+    timeRow = std::make_unique<q5ui::OptionRow>(juce::StringArray{ "word", "msec", "m", "feet" },
+                                                static_cast<int>(q5ui::timeUnitMode),
+                                                [this](int index)
+                                                {
+                                                    q5ui::timeUnitMode = static_cast<DelayUnit>(index);
+                                                    applyUnitChange();
+                                                });
+    levelRow = std::make_unique<q5ui::OptionRow>(juce::StringArray{ "%", "dB" }, static_cast<int>(q5ui::levelUnitMode),
+                                                 [this](int index)
+                                                 {
+                                                     q5ui::levelUnitMode = static_cast<LevelUnit>(index);
+                                                     applyUnitChange();
+                                                 });
+    qRow = std::make_unique<q5ui::OptionRow>(juce::StringArray{ "q", "oct" }, static_cast<int>(q5ui::qUnitMode),
+                                             [this](int index)
+                                             {
+                                                 q5ui::qUnitMode = static_cast<BandwidthUnit>(index);
+                                                 applyUnitChange();
+                                             });
     addAndMakeVisible(*timeRow);
     addAndMakeVisible(*levelRow);
     addAndMakeVisible(*qRow);
@@ -85,7 +95,8 @@ EditPanel::EditPanel(QUORINZQVQ5Plugin& processorIn)
     for (int i = 0; i < 5; ++i)
     {
         auto body = makeBody(*this, i);
-        auto* section = sections.add(new Section(*this, sectionRows[i].id, i + 1, sectionRows[i].title, std::move(body)));
+        auto* section =
+            sections.add(new Section(*this, sectionRows[i].id, i + 1, sectionRows[i].title, std::move(body)));
         content.addAndMakeVisible(*section);
     }
 
@@ -119,10 +130,7 @@ EditPanel::~EditPanel()
         p->removeListener(this);
 }
 
-bool EditPanel::isSectionOpen(const juce::String& id) const
-{
-    return openSections.contains(id);
-}
+bool EditPanel::isSectionOpen(const juce::String& id) const { return openSections.contains(id); }
 
 void EditPanel::setSectionOpen(const juce::String& id, bool open)
 {
@@ -248,10 +256,7 @@ void EditPanel::timerCallback()
         section->body->repaint();
 }
 
-void EditPanel::parameterValueChanged(int, float)
-{
-    dirty.exchange(true);
-}
+void EditPanel::parameterValueChanged(int, float) { dirty.exchange(true); }
 
 void EditPanel::parameterGestureChanged(int, bool) {}
 
@@ -297,12 +302,12 @@ void EditPanel::paint(juce::Graphics& g)
     g.setFont(q5ui::uiFont(11.0f, true, 0.06f));
     g.drawText("UNITS", juce::Rectangle<float>(38.0f, 86.0f, 80.0f, 34.0f), left, false);
 
-    const std::pair<juce::Component*, const char*> labels[] {
+    const std::pair<juce::Component*, const char*> labels[]{
         { timeRow.get(), "time" }, { levelRow.get(), "level" }, { qRow.get(), "EQ q" }, { analogSwitch.get(), "analog" }
     };
     for (const auto& [control, text] : labels)
         q5ui::drawUiText(g, text, { static_cast<float>(control->getX() - 64), 86.0f, 60.0f, 34.0f }, 10.0f, dimInk,
-                   juce::Justification::centredRight, true, 0.06f, true);
+                         juce::Justification::centredRight, true, 0.06f, true);
 
     if (w - 34.0f > 34.0f)
     {
@@ -332,8 +337,10 @@ void EditPanel::paintOverChildren(juce::Graphics& g)
         const auto b = navKeys[j]->getBounds().toFloat();
         g.setColour(juce::Colour(0xffeceae4));
         g.setFont(q5ui::uiFont(12.0f, true, 0.06f));
-        g.drawText(sectionRows[j].key, juce::Rectangle<float>(b.getX() + 12.0f, b.getY(), juce::jmax(b.getWidth() - 12.0f, 0.0f), b.getHeight()),
-                   juce::Justification::centredLeft, false);
+        g.drawText(
+            sectionRows[j].key,
+            juce::Rectangle<float>(b.getX() + 12.0f, b.getY(), juce::jmax(b.getWidth() - 12.0f, 0.0f), b.getHeight()),
+            juce::Justification::centredLeft, false);
 
         const juce::String sub = (j >= 1 && j <= 3) ? sections[j]->body->getShortCode() : juce::String("ST");
         const auto font = q5ui::lcdFont(13.0f);

@@ -57,7 +57,7 @@ public:
     QUORINZQVQ5Plugin& processor;
     juce::AudioProcessorValueTreeState& parameters;
     juce::StringArray openSections;
-    std::atomic<bool> dirty { false };
+    std::atomic<bool> dirty{ false };
     float lastTempo = 0.0f;
     int lastCompileResult = 0;
     ReverbTimeClass displayClass = ReverbTimeClass::Other;
@@ -65,8 +65,8 @@ public:
     juce::Component content;
     juce::OwnedArray<Section> sections;
     juce::OwnedArray<q5ui::KeyButton> navKeys;
-    q5ui::TogButton openAllButton { "OPEN ALL" };
-    q5ui::TogButton closeAllButton { "CLOSE ALL" };
+    q5ui::TogButton openAllButton{ "OPEN ALL" };
+    q5ui::TogButton closeAllButton{ "CLOSE ALL" };
     std::unique_ptr<q5ui::OptionRow> timeRow;
     std::unique_ptr<q5ui::OptionRow> levelRow;
     std::unique_ptr<q5ui::OptionRow> qRow;

@@ -16,18 +16,13 @@ int roundAsEngine(float value)
     return std::isfinite(value) ? static_cast<int>(std::round(juce::jlimit(-1.0e6f, 1.0e6f, value))) : 0;
 }
 
-float plotX(double frequency, float a)
-{
-    return static_cast<float>(std::log10(frequency / 20.0) / 3.0) * a + 7.0f;
-}
+float plotX(double frequency, float a) { return static_cast<float>(std::log10(frequency / 20.0) / 3.0) * a + 7.0f; }
 
-float plotY(double dB, float b)
-{
-    return (b / 2.0f + 7.0f) - static_cast<float>(dB / 12.0) * (b / 2.0f - 10.0f);
-}
+float plotY(double dB, float b) { return (b / 2.0f + 7.0f) - static_cast<float>(dB / 12.0) * (b / 2.0f - 10.0f); }
 } // namespace
 
-EqPlot::EqPlot(juce::AudioProcessorValueTreeState& parametersIn, juce::String prefixIn) : parameters(parametersIn), prefix(std::move(prefixIn))
+EqPlot::EqPlot(juce::AudioProcessorValueTreeState& parametersIn, juce::String prefixIn)
+    : parameters(parametersIn), prefix(std::move(prefixIn))
 {
 }
 
@@ -71,7 +66,8 @@ juce::String EqPlot::title()
     if (t == 3)
         return "STEREO EQ CH" + n;
     const juce::String s = t == 5 ? "1" : n;
-    return "EXCITER " + q5ui::signedPercentText(parameterValue(parameters, prefixedParamId(prefix, ("excLvl" + s).toRawUTF8())));
+    return "EXCITER "
+           + q5ui::signedPercentText(parameterValue(parameters, prefixedParamId(prefix, ("excLvl" + s).toRawUTF8())));
 }
 
 std::vector<juce::Point<float>> EqPlot::curvePoints(const EqSections& eq, float a, float b)
@@ -128,7 +124,11 @@ void EqPlot::paint(juce::Graphics& g)
 
     const juce::Rectangle<float> top(15.0f, 11.0f, juce::jmax(0.0f, a - 16.0f), juce::jmax(0.0f, b - 8.0f));
     drawPlotText(g, title(), top, juce::Justification::topLeft, 13.0f);
-    drawPlotText(g, juce::String(juce::CharPointer_UTF8("\xc2\xb1" "12dB")), top, juce::Justification::topRight, 13.0f);
-    drawPlotText(g, "20  100  1k  10k  20k Hz", { 15.0f, 9.0f, juce::jmax(0.0f, a - 16.0f), juce::jmax(0.0f, b - 4.0f) },
+    drawPlotText(g,
+                 juce::String(juce::CharPointer_UTF8("\xc2\xb1"
+                                                     "12dB")),
+                 top, juce::Justification::topRight, 13.0f);
+    drawPlotText(g, "20  100  1k  10k  20k Hz",
+                 { 15.0f, 9.0f, juce::jmax(0.0f, a - 16.0f), juce::jmax(0.0f, b - 4.0f) },
                  juce::Justification::bottomLeft, 11.0f);
 }

@@ -21,10 +21,7 @@ void EqSections::addPeak(int frequencyIndex, int gainIndex, int bandwidthIndex)
     peaks.push_back(p);
 }
 
-double eqPlotFrequency(int k)
-{
-    return 20.0 * std::pow(1000.0, k / 200.0);
-}
+double eqPlotFrequency(int k) { return 20.0 * std::pow(1000.0, k / 200.0); }
 
 double eqResponseDb(const EqSections& sections, double frequency)
 {

@@ -16,7 +16,7 @@ struct EffectType
     const char* name;
 };
 
-constexpr EffectType effectTypes[] {
+constexpr EffectType effectTypes[]{
     { "OFF", "bypass", "Off" },
     { "PHS", "phase shifter", "Phase shifter" },
     { "FLG", "flanger", "Flanger" },
@@ -27,29 +27,20 @@ constexpr EffectType effectTypes[] {
     { "APN", "auto panner", "Auto panner" },
 };
 
-const EffectType& effectType(int type)
-{
-    return effectTypes[juce::jlimit(0, 7, type)];
-}
+const EffectType& effectType(int type) { return effectTypes[juce::jlimit(0, 7, type)]; }
 
 constexpr int stereoEq = 3;
 
 const juce::StringArray& autoPannerWaves()
 {
-    static const juce::StringArray waves { "Sin", "Triangle", "Special1", "Special2" };
+    static const juce::StringArray waves{ "Sin", "Triangle", "Special1", "Special2" };
     return waves;
 }
 } // namespace
 
-juce::String effectTypeCode(int type)
-{
-    return effectType(type).code;
-}
+juce::String effectTypeCode(int type) { return effectType(type).code; }
 
-juce::String effectTypeName(int type)
-{
-    return effectType(type).name;
-}
+juce::String effectTypeName(int type) { return effectType(type).name; }
 
 juce::StringArray gateTriggerChoices(bool isPost)
 {
@@ -58,17 +49,20 @@ juce::StringArray gateTriggerChoices(bool isPost)
     return { "ch1", "ch2", "ch1+ch2" };
 }
 
-FxBody::FxBody(EditPanel& panelIn, juce::String prefixIn, bool isPostIn) : Body(panelIn), prefix(std::move(prefixIn)), isPost(isPostIn)
+FxBody::FxBody(EditPanel& panelIn, juce::String prefixIn, bool isPostIn)
+    : Body(panelIn), prefix(std::move(prefixIn)), isPost(isPostIn)
 {
     std::vector<q5ui::ChoiceEntry> entries;
     for (int t = 0; t < (isPost ? 8 : 7); ++t)
         entries.push_back({ t, effectTypes[t].code, effectTypes[t].description });
     // The row reports every change of the type, also its own clicks: the rebuild waits for a later
     // turn of the message loop.
-    typeRow = std::make_unique<q5ui::ChoiceRow>(parameters, paramId("algo"), std::move(entries), 104, [this](int) {
-        if (constructed)
-            triggerAsyncUpdate();
-    });
+    typeRow = std::make_unique<q5ui::ChoiceRow>(parameters, paramId("algo"), std::move(entries), 104,
+                                                [this](int)
+                                                {
+                                                    if (constructed)
+                                                        triggerAsyncUpdate();
+                                                });
     addAndMakeVisible(*typeRow);
 
     addChannelSelector();
@@ -85,20 +79,11 @@ FxBody::FxBody(EditPanel& panelIn, juce::String prefixIn, bool isPostIn) : Body(
 
 FxBody::~FxBody() = default;
 
-int FxBody::currentType()
-{
-    return parameterIndex(parameters, paramId("algo"));
-}
+int FxBody::currentType() { return parameterIndex(parameters, paramId("algo")); }
 
-juce::String FxBody::paramId(const juce::String& name) const
-{
-    return prefixedParamId(prefix, name.toRawUTF8());
-}
+juce::String FxBody::paramId(const juce::String& name) const { return prefixedParamId(prefix, name.toRawUTF8()); }
 
-float FxBody::paramValue(const juce::String& name)
-{
-    return parameterValue(parameters, paramId(name));
-}
+float FxBody::paramValue(const juce::String& name) { return parameterValue(parameters, paramId(name)); }
 
 bool FxBody::channelsMatch(const juce::StringArray& baseIds)
 {
@@ -119,13 +104,11 @@ void FxBody::rebuildControls()
     const juce::String ch = "CH" + n;
     juce::String subtitle;
 
-    auto knob = [this](juce::OwnedArray<juce::Component>& list, const juce::String& id, const juce::String& label, TextFunction text,
-                       float radius, const juce::String& caption = {}) -> q5ui::Knob& {
-        return addKnob(list, paramId(id), label, std::move(text), radius, caption);
-    };
-    auto phase = [this](juce::OwnedArray<juce::Component>& list, const juce::String& id, const juce::String& label) {
-        addLabeledPhase(list, paramId(id), label);
-    };
+    auto knob = [this](juce::OwnedArray<juce::Component>& list, const juce::String& id, const juce::String& label,
+                       TextFunction text, float radius, const juce::String& caption = {}) -> q5ui::Knob&
+    { return addKnob(list, paramId(id), label, std::move(text), radius, caption); };
+    auto phase = [this](juce::OwnedArray<juce::Component>& list, const juce::String& id, const juce::String& label)
+    { addLabeledPhase(list, paramId(id), label); };
 
     switch (t)
     {
@@ -136,7 +119,8 @@ void FxBody::rebuildControls()
             auto& depth = knob(controls, "phsDepth", "depth", q5ui::percentText, 22);
             auto& limit = knob(controls, "phsDepthMax", "limit max", q5ui::percentText, 22);
             // The knob never sets a depth above the limit; its text shows the capped depth.
-            depth.slider.snap = [this](double value) { return juce::jmin(value, static_cast<double>(paramValue("phsDepthMax"))); };
+            depth.slider.snap = [this](double value)
+            { return juce::jmin(value, static_cast<double>(paramValue("phsDepthMax"))); };
             limit.onChange = [&depth] { depth.repaint(); };
             depth.repaint();
             knob(controls, "phsReso" + n, "resonance", q5ui::levelText, 22, ch);
@@ -209,7 +193,8 @@ void FxBody::rebuildControls()
             knob(controls, "apnWave", "wave", choiceListText(autoPannerWaves()), 22);
             knob(controls, "apnMin", "limit min", q5ui::percentText, 22);
             knob(controls, "apnMax", "limit max", q5ui::percentText, 22);
-            knob(controls, "apnTrig", "trigger", choiceListText({ "off", "pre ch1", "pre ch2", "post ch1", "post ch2", "MIDI" }), 22);
+            knob(controls, "apnTrig", "trigger",
+                 choiceListText({ "off", "pre ch1", "pre ch2", "post ch1", "post ch2", "MIDI" }), 22);
             knob(controls, "apnTrThr", "trig thresh", q5ui::percentText, 22);
             knob(advancedControls, "apnStep", "LFO step", q5ui::integerText, 18, "degrees");
             knob(advancedControls, "apnStart", "start point", q5ui::integerText, 18, "degrees");
@@ -239,10 +224,7 @@ int FxBody::knobRowHeight()
     return static_cast<int>(2.0f * (radius + 10.0f) + 59.0f);
 }
 
-int FxBody::mainRowDepth()
-{
-    return juce::jmax(knobRowHeight(), plot->isVisible() ? 152 : 0);
-}
+int FxBody::mainRowDepth() { return juce::jmax(knobRowHeight(), plot->isVisible() ? 152 : 0); }
 
 void FxBody::resized()
 {
@@ -272,10 +254,7 @@ int FxBody::getPreferredHeight()
     return panel.isSectionOpen(advancedSectionId()) ? h + 207 : h + 74;
 }
 
-juce::String FxBody::getShortCode()
-{
-    return effectTypeCode(currentType());
-}
+juce::String FxBody::getShortCode() { return effectTypeCode(currentType()); }
 
 juce::String FxBody::getStatusText()
 {
@@ -297,32 +276,35 @@ juce::String FxBody::getSummaryText()
         case 0:
             return "Off (bypass)";
         case 1:
-            return name + s + q5ui::hertzText(v("phsRate")) + s + "depth " + q5ui::percentText(juce::jmin(v("phsDepthMax"), v("phsDepth")))
-                   + s + "max " + q5ui::percentText(v("phsDepthMax")) + s + "reso " + q5ui::levelText(v("phsReso1"));
+            return name + s + q5ui::hertzText(v("phsRate")) + s + "depth "
+                   + q5ui::percentText(juce::jmin(v("phsDepthMax"), v("phsDepth"))) + s + "max "
+                   + q5ui::percentText(v("phsDepthMax")) + s + "reso " + q5ui::levelText(v("phsReso1"));
         case 2:
         {
-            auto text = name + s + q5ui::hertzText(v("flgRate")) + s + "depth " + q5ui::percentText(v("flgDepth")) + s + "max "
-                        + q5ui::percentText(v("flgDepthMax")) + s + "feedback " + q5ui::levelText(v("flgFb"));
+            auto text = name + s + q5ui::hertzText(v("flgRate")) + s + "depth " + q5ui::percentText(v("flgDepth")) + s
+                        + "max " + q5ui::percentText(v("flgDepthMax")) + s + "feedback " + q5ui::levelText(v("flgFb"));
             if (!channelsMatch({ "flgIn", "flgDir", "flgEff" }))
                 text << s << "CH1 / CH2 separate";
             return text;
         }
         case 3:
         {
-            auto text = name + s + "bass " + q5ui::frequencyText(v("seqBassB1")) + " " + q5ui::gainText(v("seqBassG1")) + s + "PEQ "
-                        + q5ui::frequencyText(v("seqPeqB1")) + " " + q5ui::gainText(v("seqPeqG1")) + " q " + q5ui::bandwidthText(v("seqPeqQ1"))
-                        + s + "treble " + q5ui::frequencyText(v("seqTrebB1")) + " " + q5ui::gainText(v("seqTrebG1"));
+            auto text = name + s + "bass " + q5ui::frequencyText(v("seqBassB1")) + " " + q5ui::gainText(v("seqBassG1"))
+                        + s + "PEQ " + q5ui::frequencyText(v("seqPeqB1")) + " " + q5ui::gainText(v("seqPeqG1")) + " q "
+                        + q5ui::bandwidthText(v("seqPeqQ1")) + s + "treble " + q5ui::frequencyText(v("seqTrebB1")) + " "
+                        + q5ui::gainText(v("seqTrebG1"));
             if (!channelsMatch({ "seqBassB", "seqBassG", "seqPeqB", "seqPeqG", "seqPeqQ", "seqTrebB", "seqTrebG" }))
                 text << s << "CH2 separate";
             return text;
         }
         case 4:
         case 5:
-            return name + s + q5ui::signedPercentText(v("excLvl1")) + s + "bass " + q5ui::frequencyText(v("excBassB1")) + " "
-                   + q5ui::gainText(v("excBassG1")) + s + "treble " + q5ui::frequencyText(v("excTrebB1")) + " " + q5ui::gainText(v("excTrebG1"));
+            return name + s + q5ui::signedPercentText(v("excLvl1")) + s + "bass " + q5ui::frequencyText(v("excBassB1"))
+                   + " " + q5ui::gainText(v("excBassG1")) + s + "treble " + q5ui::frequencyText(v("excTrebB1")) + " "
+                   + q5ui::gainText(v("excTrebG1"));
         case 6:
-            return name + s + "threshold " + q5ui::percentText(v("gteThresh")) + s + "attack " + q5ui::millisecondsText(v("gteAttack")) + s
-                   + "release " + q5ui::millisecondsText(v("gteRelease"));
+            return name + s + "threshold " + q5ui::percentText(v("gteThresh")) + s + "attack "
+                   + q5ui::millisecondsText(v("gteAttack")) + s + "release " + q5ui::millisecondsText(v("gteRelease"));
         case 7:
         {
             return name + s + q5ui::hertzText(v("apnRate")) + s + choiceListText(autoPannerWaves())(v("apnWave")) + s
@@ -335,8 +317,8 @@ juce::String FxBody::getSummaryText()
 
 void FxBody::paint(juce::Graphics& g)
 {
-    q5ui::drawUiText(g, "Algorithm", {60.0f, 16.0f, 86.0f, 44.0f}, 10.0f, juce::Colour(0xff36423e), juce::Justification::centredLeft, true, 0.06f,
-               true);
+    q5ui::drawUiText(g, "Algorithm", { 60.0f, 16.0f, 86.0f, 44.0f }, 10.0f, juce::Colour(0xff36423e),
+                     juce::Justification::centredLeft, true, 0.06f, true);
     if (controls.isEmpty())
     {
         g.setColour(juce::Colour(0xff36423e));

@@ -21,11 +21,12 @@ void IOBody::paint(juce::Graphics& g)
     for (int c = 0; c < 2; ++c)
     {
         const float a = c == 0 ? 60.0f : 510.0f;
-        q5ui::drawUiText(g, "CH" + juce::String(c + 1), {a, 48.0f, 40.0f, 20.0f}, 12.0f, juce::Colour(0xff18201d), juce::Justification::centredLeft,
-                   true, 0.06f, true);
+        q5ui::drawUiText(g, "CH" + juce::String(c + 1), { a, 48.0f, 40.0f, 20.0f }, 12.0f, juce::Colour(0xff18201d),
+                         juce::Justification::centredLeft, true, 0.06f, true);
         g.setColour(juce::Colour(0xff18201d));
         g.setFont(q5ui::uiFont(10.0f, true, 0.06f));
-        g.drawText("PHASE", juce::Rectangle<float>(a + 282.0f, 18.0f, 88.0f, 14.0f), juce::Justification::centred, false);
+        g.drawText("PHASE", juce::Rectangle<float>(a + 282.0f, 18.0f, 88.0f, 14.0f), juce::Justification::centred,
+                   false);
         g.setColour(juce::Colour(0x40141e1a));
         g.fillRect(a + 410.0f, 18.0f, 1.0f, 108.0f);
     }
@@ -49,8 +50,8 @@ juce::String IOBody::getSummaryText()
     const auto s = summarySeparator();
     juce::String text;
     for (const juce::String n : { "1", "2" })
-        text << "CH" << n << " " << formatLevel(parameterValue(parameters, prefix + "_lvl" + n), q5ui::levelUnitMode) << s << "pan "
-             << q5ui::panText(parameterValue(parameters, prefix + "_pan" + n)) << s;
+        text << "CH" << n << " " << formatLevel(parameterValue(parameters, prefix + "_lvl" + n), q5ui::levelUnitMode)
+             << s << "pan " << q5ui::panText(parameterValue(parameters, prefix + "_pan" + n)) << s;
 
     const bool inverse1 = parameterIsOn(parameters, prefix + "_phase1");
     const bool inverse2 = parameterIsOn(parameters, prefix + "_phase2");

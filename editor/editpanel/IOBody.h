@@ -15,7 +15,6 @@ public:
     juce::String getShortCode() override { return "CH1/CH2"; }
 
     const juce::String prefix;
-    juce::OwnedArray<q5ui::Knob> knobs;              // CH1 level, CH1 pan, CH2 level, CH2 pan
+    juce::OwnedArray<q5ui::Knob> knobs;                // CH1 level, CH1 pan, CH2 level, CH2 pan
     juce::OwnedArray<q5ui::PhaseSwitch> phaseSwitches; // CH1, CH2
 };
-

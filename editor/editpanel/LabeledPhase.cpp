@@ -13,11 +13,8 @@ void LabeledPhase::paint(juce::Graphics& g)
 {
     const auto w = static_cast<float>(getWidth());
     const auto h = static_cast<float>(getHeight());
-    q5ui::drawUiText(g, label, {0.0f, 0.0f, w, juce::jmin(h, 14.0f)}, 10.0f, juce::Colour(0xff18201d), juce::Justification::centred, true,
-               0.06f, true);
+    q5ui::drawUiText(g, label, { 0.0f, 0.0f, w, juce::jmin(h, 14.0f) }, 10.0f, juce::Colour(0xff18201d),
+                     juce::Justification::centred, true, 0.06f, true);
 }
 
-void LabeledPhase::resized()
-{
-    phaseSwitch.setBounds(0, 22, getWidth(), 30);
-}
+void LabeledPhase::resized() { phaseSwitch.setBounds(0, 22, getWidth(), 30); }

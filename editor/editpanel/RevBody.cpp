@@ -12,7 +12,7 @@
 
 namespace
 {
-const char* const summaryNames[] { "Off", "Hall", "Room", "Plate", "Early reflections", "Gate reverb", "Mono-ST" };
+const char* const summaryNames[]{ "Off", "Hall", "Room", "Plate", "Early reflections", "Gate reverb", "Mono-ST" };
 
 // Gate before Early Ref, as on the unit; Mono-ST is the MONO-ST key's.
 std::vector<q5ui::ChoiceEntry> algorithmEntries()
@@ -39,27 +39,34 @@ RevBody::RevBody(EditPanel& panelIn) : Body(panelIn)
 {
     // The row reports every change of the algorithm, also its own clicks: the rebuild waits for a
     // later turn of the message loop.
-    algorithmRow = std::make_unique<q5ui::ChoiceRow>(parameters, "rev_algorithm", algorithmEntries(), 104, [this](int) {
-        if (constructed)
-            triggerAsyncUpdate();
-    });
+    algorithmRow = std::make_unique<q5ui::ChoiceRow>(parameters, "rev_algorithm", algorithmEntries(), 104,
+                                                     [this](int)
+                                                     {
+                                                         if (constructed)
+                                                             triggerAsyncUpdate();
+                                                     });
     addAndMakeVisible(*algorithmRow);
 
     stereoKey.ledState = 0;
     monoKey.ledState = 0;
     if (auto* parameter = parameters.getParameter("rev_algorithm"))
-        algorithmAttachment = std::make_unique<juce::ParameterAttachment>(*parameter, [this](float value) {
-            const bool mono = juce::roundToInt(value) == monoAlgorithm;
-            monoKey.ledState = mono ? 1 : 0;
-            stereoKey.ledState = mono ? 0 : 1;
-            stereoKey.repaint();
-            monoKey.repaint();
-        });
-    stereoKey.onClick = [this] {
+        algorithmAttachment =
+            std::make_unique<juce::ParameterAttachment>(*parameter,
+                                                        [this](float value)
+                                                        {
+                                                            const bool mono = juce::roundToInt(value) == monoAlgorithm;
+                                                            monoKey.ledState = mono ? 1 : 0;
+                                                            stereoKey.ledState = mono ? 0 : 1;
+                                                            stereoKey.repaint();
+                                                            monoKey.repaint();
+                                                        });
+    stereoKey.onClick = [this]
+    {
         if (algorithmAttachment != nullptr && currentAlgorithm() == monoAlgorithm)
             algorithmAttachment->setValueAsCompleteGesture(1.0f);
     };
-    monoKey.onClick = [this] {
+    monoKey.onClick = [this]
+    {
         if (algorithmAttachment != nullptr)
             algorithmAttachment->setValueAsCompleteGesture(static_cast<float>(monoAlgorithm));
     };
@@ -84,10 +91,7 @@ RevBody::RevBody(EditPanel& panelIn) : Body(panelIn)
 
 RevBody::~RevBody() = default;
 
-int RevBody::currentAlgorithm()
-{
-    return parameterIndex(parameters, "rev_algorithm");
-}
+int RevBody::currentAlgorithm() { return parameterIndex(parameters, "rev_algorithm"); }
 
 void RevBody::addTapRow(std::vector<ParamRow>& list, const q5::TapDescriptor& tap)
 {
@@ -142,11 +146,12 @@ void RevBody::rebuildControls()
             const juce::String id(tap.id);
             addTapRow(id.startsWith("pd") || id.startsWith("cpd") ? predelayRows : reflectionRows, tap);
         }
-        for (const auto& [label, id] : { std::pair { "reverb", "revc_rev" }, std::pair { "direct", "revc_dir" } })
+        for (const auto& [label, id] : { std::pair{ "reverb", "revc_rev" }, std::pair{ "direct", "revc_dir" } })
         {
             ParamRow row;
             row.label = label;
-            row.levelField = std::make_unique<q5ui::LcdField>(parameters, id + juce::String("Lvl") + n, q5ui::levelText);
+            row.levelField =
+                std::make_unique<q5ui::LcdField>(parameters, id + juce::String("Lvl") + n, q5ui::levelText);
             row.phaseSwitch = makePhaseSwitch(parameters, id + juce::String("Ph") + n);
             addAndMakeVisible(*row.levelField);
             addAndMakeVisible(*row.phaseSwitch);
@@ -156,23 +161,26 @@ void RevBody::rebuildControls()
     else if (a == 5)
     {
         addKnob(controls, "gate_time", "gate time", q5ui::delayText, 22);
-        addKnob(controls, "gate_form", "envelope form", choiceListText({ "linear1", "linear2", "exponential1", "exponential2" }), 22);
+        addKnob(controls, "gate_form", "envelope form",
+                choiceListText({ "linear1", "linear2", "exponential1", "exponential2" }), 22);
         addKnob(controls, "gate_direction", "direction", choiceListText({ "normal", "reverse" }), 22);
         addKnob(controls, "gate_release", "release form", q5ui::integerText, 22);
     }
     else if (a == monoAlgorithm)
     {
-        int types[2] {};
+        int types[2]{};
         for (int i = 0; i < 2; ++i)
         {
             const juce::String id = "mono_rev" + juce::String(i + 1);
             const int v = parameterIndex(parameters, id);
             types[i] = v;
             // The row's first report is the value it was built with: only another value rebuilds.
-            auto* row = monoRows.add(new q5ui::ChoiceRow(parameters, id, monoEntries(), 96, [this, v](int value) {
-                if (value != v)
-                    triggerAsyncUpdate();
-            }));
+            auto* row = monoRows.add(new q5ui::ChoiceRow(parameters, id, monoEntries(), 96,
+                                                         [this, v](int value)
+                                                         {
+                                                             if (value != v)
+                                                                 triggerAsyncUpdate();
+                                                         }));
             addAndMakeVisible(*row);
         }
 
@@ -181,7 +189,8 @@ void RevBody::rebuildControls()
         {
             if (types[i] != 4 && types[i] != 5)
                 continue;
-            auto* group = new SyncTimeGroup(parameters, i, types[i] == 4, style, [this](bool) { triggerAsyncUpdate(); });
+            auto* group =
+                new SyncTimeGroup(parameters, i, types[i] == 4, style, [this](bool) { triggerAsyncUpdate(); });
             controls.add(group);
             addAndMakeVisible(*group);
         }
@@ -258,13 +267,20 @@ juce::String RevBody::getStatusText()
         return status;
     switch (currentAlgorithm())
     {
-        case 0: return "Block off: the signal passes through";
-        case 1: return "Hall reverberation, stereo in / stereo out";
-        case 2: return "Room reverberation, stereo in / stereo out";
-        case 3: return "Plate reverberation, stereo in / stereo out";
-        case 4: return "Early reflections, stereo in / stereo out";
-        case 5: return "Gate reverberation, stereo in / stereo out";
-        default: return "Mono in, two blocks in parallel (REV1 + REV2)";
+        case 0:
+            return "Block off: the signal passes through";
+        case 1:
+            return "Hall reverberation, stereo in / stereo out";
+        case 2:
+            return "Room reverberation, stereo in / stereo out";
+        case 3:
+            return "Plate reverberation, stereo in / stereo out";
+        case 4:
+            return "Early reflections, stereo in / stereo out";
+        case 5:
+            return "Gate reverberation, stereo in / stereo out";
+        default:
+            return "Mono in, two blocks in parallel (REV1 + REV2)";
     }
 }
 
@@ -282,13 +298,15 @@ juce::String RevBody::getSummaryText()
     {
         const ReverbTimeClass k = reverbTimeClass(a);
         const double divisor = k == ReverbTimeClass::Room ? 10.0 : 20.0;
-        text << s << formatReverbTime(whole("rev_rtIdx"), k) << s << "size " << juce::String(whole("rev_sizeB") / divisor, 2) << s
-             << "predelay 1 " << formatDelayWords(whole("rev_pd1Time"), q5ui::timeUnitMode) << s << "spread "
+        text << s << formatReverbTime(whole("rev_rtIdx"), k) << s << "size "
+             << juce::String(whole("rev_sizeB") / divisor, 2) << s << "predelay 1 "
+             << formatDelayWords(whole("rev_pd1Time"), q5ui::timeUnitMode) << s << "spread "
              << juce::String(whole("rev_spreadB") / divisor, 2);
     }
     else if (a == 5)
     {
-        text << s << formatDelayWords(whole("gate_time"), q5ui::timeUnitMode) << s << listEntry(gateFormChoices(), whole("gate_form")) << s
+        text << s << formatDelayWords(whole("gate_time"), q5ui::timeUnitMode) << s
+             << listEntry(gateFormChoices(), whole("gate_form")) << s
              << listEntry(gateDirectionChoices(), whole("gate_direction"));
     }
     else if (a == monoAlgorithm)

@@ -29,7 +29,10 @@ public:
         std::unique_ptr<q5ui::PhaseSwitch> phaseSwitch;
 
         // The time field (null in a mix row), the level field and the phase switch.
-        std::array<juce::Component*, 3> components() const { return { timeField.get(), levelField.get(), phaseSwitch.get() }; }
+        std::array<juce::Component*, 3> components() const
+        {
+            return { timeField.get(), levelField.get(), phaseSwitch.get() };
+        }
     };
 
     explicit RevBody(EditPanel& panel);
@@ -55,8 +58,8 @@ public:
 
     bool constructed = false;
     std::unique_ptr<q5ui::ChoiceRow> algorithmRow;
-    q5ui::KeyButton stereoKey { "ST-ST", "stereo reverb" };
-    q5ui::KeyButton monoKey { "MONO-ST", "REV1 + REV2" };
+    q5ui::KeyButton stereoKey{ "ST-ST", "stereo reverb" };
+    q5ui::KeyButton monoKey{ "MONO-ST", "REV1 + REV2" };
     std::unique_ptr<juce::ParameterAttachment> algorithmAttachment;
     std::unique_ptr<TapPlot> tapPlot;
     std::unique_ptr<DecayPlot> decayPlot;

@@ -15,20 +15,14 @@ const auto left = juce::Justification::centredLeft;
 constexpr int advancedKnobHeight = 115;
 
 // A narrow body shrinks the boxes and their columns; nothing gets a negative size.
-void place(juce::Component& c, int x, int y, int w, int h)
-{
-    c.setBounds(x, y, juce::jmax(w, 0), juce::jmax(h, 0));
-}
+void place(juce::Component& c, int x, int y, int w, int h) { c.setBounds(x, y, juce::jmax(w, 0), juce::jmax(h, 0)); }
 
 juce::Rectangle<float> area(int x, int y, int w, int h)
 {
     return juce::Rectangle<int>(x, y, juce::jmax(w, 0), juce::jmax(h, 0)).toFloat();
 }
 
-int rowWidth(const q5ui::ChoiceRow& row)
-{
-    return static_cast<int>(row.entries.size()) * (row.keyWidth + 4) - 4;
-}
+int rowWidth(const q5ui::ChoiceRow& row) { return static_cast<int>(row.entries.size()) * (row.keyWidth + 4) - 4; }
 
 void drawTitle(juce::Graphics& g, const juce::String& text, juce::Rectangle<float> r)
 {
@@ -127,12 +121,13 @@ void RevBody::resized()
 void RevBody::paintTapBox(juce::Graphics& g, juce::Rectangle<int> box, const std::vector<ParamRow>& rows)
 {
     const auto e = tapGridColumns(box);
-    const char* const headings[] { "Tap", "Time", "Level", "Phase" };
+    const char* const headings[]{ "Tap", "Time", "Level", "Phase" };
     for (int k = 0; k < 4; ++k)
-        q5ui::drawUiText(g, headings[k], area(e[k], box.getY() + 36, e[k + 1] - e[k], 22), 10.0f, labelGrey, left, true, 0.08f, true);
+        q5ui::drawUiText(g, headings[k], area(e[k], box.getY() + 36, e[k + 1] - e[k], 22), 10.0f, labelGrey, left, true,
+                         0.08f, true);
     for (size_t j = 0; j < rows.size(); ++j)
-        q5ui::drawUiText(g, rows[j].label, area(e[0], box.getY() + 58 + 30 * static_cast<int>(j), e[1] - e[0], 30), 12.0f, titleDark, left,
-                         false, 0.0f, false);
+        q5ui::drawUiText(g, rows[j].label, area(e[0], box.getY() + 58 + 30 * static_cast<int>(j), e[1] - e[0], 30),
+                         12.0f, titleDark, left, false, 0.0f, false);
 }
 
 void RevBody::paint(juce::Graphics& g)
@@ -148,7 +143,8 @@ void RevBody::paint(juce::Graphics& g)
     {
         g.setColour(labelGrey);
         g.setFont(q5ui::uiFont(13.0f, false, 0.0f));
-        g.drawText(a == 0 ? "The block is off: nothing to set." : "Factory values: this algorithm has no controls here.",
+        g.drawText(a == 0 ? "The block is off: nothing to set."
+                          : "Factory values: this algorithm has no controls here.",
                    juce::Rectangle<float>(146.0f, 78.0f, 600.0f, 30.0f), left, true);
     }
 
@@ -156,8 +152,8 @@ void RevBody::paint(juce::Graphics& g)
         return;
 
     const juce::String ch = "CH" + juce::String(channel + 1);
-    const juce::String titles[] { "Tail bass", "Predelays " + ch, "Early reflections " + ch, "REVC block mix " + ch };
-    const char* const subtitles[] { "rotate bass freq / level", nullptr, nullptr, "reverb and direct, OM p.23" };
+    const juce::String titles[]{ "Tail bass", "Predelays " + ch, "Early reflections " + ch, "REVC block mix " + ch };
+    const char* const subtitles[]{ "rotate bass freq / level", nullptr, nullptr, "reverb and direct, OM p.23" };
     for (int k = 0; k < 4; ++k)
     {
         const auto& b = boxes[static_cast<size_t>(k)];
@@ -167,18 +163,18 @@ void RevBody::paint(juce::Graphics& g)
         const auto y = static_cast<float>(b.getY());
         const auto bw = static_cast<float>(b.getWidth());
         g.setColour(boxOutline);
-        g.drawRoundedRectangle(x + 0.5f, y + 0.5f, juce::jmax(bw - 1.0f, 0.0f), juce::jmax(static_cast<float>(b.getHeight()) - 1.0f, 0.0f),
-                               3.0f, 1.0f);
-        q5ui::drawUiText(g, titles[k], { x + 12.0f, y + 12.0f, juce::jmax(bw - 24.0f, 0.0f), 18.0f }, 11.0f, titleDark, left, true, 0.06f,
-                         true);
+        g.drawRoundedRectangle(x + 0.5f, y + 0.5f, juce::jmax(bw - 1.0f, 0.0f),
+                               juce::jmax(static_cast<float>(b.getHeight()) - 1.0f, 0.0f), 3.0f, 1.0f);
+        q5ui::drawUiText(g, titles[k], { x + 12.0f, y + 12.0f, juce::jmax(bw - 24.0f, 0.0f), 18.0f }, 11.0f, titleDark,
+                         left, true, 0.06f, true);
         if (subtitles[k] != nullptr)
-            q5ui::drawUiText(g, subtitles[k], { x + 12.0f, y + 30.0f, juce::jmax(bw - 24.0f, 0.0f), 16.0f }, 11.0f, labelGrey, left, false,
-                             0.0f, false);
+            q5ui::drawUiText(g, subtitles[k], { x + 12.0f, y + 30.0f, juce::jmax(bw - 24.0f, 0.0f), 16.0f }, 11.0f,
+                             labelGrey, left, false, 0.0f, false);
     }
     paintTapBox(g, boxes[1], predelayRows);
     paintTapBox(g, boxes[2], reflectionRows);
     const auto& mix = boxes[3];
     for (size_t j = 0; j < mixRows.size(); ++j)
-        q5ui::drawUiText(g, mixRows[j].label, area(mix.getX() + 12, mix.getY() + 58 + 34 * static_cast<int>(j), 70, 26), 12.0f, titleDark, left,
-                         false, 0.0f, false);
+        q5ui::drawUiText(g, mixRows[j].label, area(mix.getX() + 12, mix.getY() + 58 + 34 * static_cast<int>(j), 70, 26),
+                         12.0f, titleDark, left, false, 0.0f, false);
 }

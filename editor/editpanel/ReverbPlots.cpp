@@ -18,8 +18,8 @@ struct PlotArea
 
 PlotArea startPlot(juce::Graphics& g, const juce::Component& plot)
 {
-    const PlotArea area { juce::jmax(static_cast<float>(plot.getWidth()) - 14.0f, 0.0f),
-                          juce::jmax(static_cast<float>(plot.getHeight()) - 14.0f, 0.0f) };
+    const PlotArea area{ juce::jmax(static_cast<float>(plot.getWidth()) - 14.0f, 0.0f),
+                         juce::jmax(static_cast<float>(plot.getHeight()) - 14.0f, 0.0f) };
     drawPlotFrame(g, { 7.0f, 7.0f, area.a, area.b });
     return area;
 }
@@ -36,7 +36,10 @@ bool isPredelay(const q5::TapDescriptor& tap)
 }
 } // namespace
 
-TapPlot::TapPlot(juce::AudioProcessorValueTreeState& parametersIn, int channelIn) : channel(channelIn), parameters(parametersIn) {}
+TapPlot::TapPlot(juce::AudioProcessorValueTreeState& parametersIn, int channelIn)
+    : channel(channelIn), parameters(parametersIn)
+{
+}
 
 std::vector<TapPlot::Tap> TapPlot::shownTaps()
 {
@@ -44,7 +47,8 @@ std::vector<TapPlot::Tap> TapPlot::shownTaps()
     std::vector<Tap> taps;
     for (const auto& tap : q5::tapDescriptors)
         if (isPredelay(tap) && (tap.plateOnly == 0 || plate))
-            taps.push_back({ parameterValue(parameters, tapTimeId(tap, channel + 1)), parameterValue(parameters, tapLevelId(tap, channel + 1)) });
+            taps.push_back({ parameterValue(parameters, tapTimeId(tap, channel + 1)),
+                             parameterValue(parameters, tapLevelId(tap, channel + 1)) });
     return taps;
 }
 
@@ -93,8 +97,8 @@ void TapPlot::paint(juce::Graphics& g)
 
     drawPlotText(g, "PRE-DELAY CH" + juce::String(channel + 1), titleArea(p), juce::Justification::topLeft, 13.0f);
     drawPlotText(g, "0", { 13.0f, y0 + 2.0f, 30.0f, 16.0f }, juce::Justification::centredLeft, 11.0f);
-    drawPlotText(g, juce::String(juce::roundToInt(s)) + "msec", { x1 - 80.0f, y0 + 2.0f, 80.0f, 16.0f }, juce::Justification::centredRight,
-                 11.0f);
+    drawPlotText(g, juce::String(juce::roundToInt(s)) + "msec", { x1 - 80.0f, y0 + 2.0f, 80.0f, 16.0f },
+                 juce::Justification::centredRight, 11.0f);
 }
 
 DecayPlot::DecayPlot(juce::AudioProcessorValueTreeState& parametersIn) : parameters(parametersIn) {}
@@ -104,10 +108,7 @@ float decaySeconds(int index, ReverbTimeClass displayClass)
     return static_cast<float>(reverbTimeSeconds(index, displayClass));
 }
 
-int decayAxisSeconds(float seconds)
-{
-    return seconds <= 2.4f ? 3 : static_cast<int>(std::ceil(seconds * 1.25f));
-}
+int decayAxisSeconds(float seconds) { return seconds <= 2.4f ? 3 : static_cast<int>(std::ceil(seconds * 1.25f)); }
 
 juce::String decayAxisText(int axisSeconds)
 {

@@ -11,25 +11,21 @@
 
 namespace
 {
-juce::String blockParameter(int block, const char* name)
-{
-    return "mono_rev" + juce::String(block + 1) + name;
-}
+juce::String blockParameter(int block, const char* name) { return "mono_rev" + juce::String(block + 1) + name; }
 
-double currentTempo()
-{
-    return static_cast<double>(hostTempoBpm.load(std::memory_order_relaxed));
-}
+double currentTempo() { return static_cast<double>(hostTempoBpm.load(std::memory_order_relaxed)); }
 } // namespace
 
-SyncToggle::SyncToggle(juce::AudioProcessorValueTreeState& parameters, int block, int styleIn, std::function<void(bool)> onChangeIn)
+SyncToggle::SyncToggle(juce::AudioProcessorValueTreeState& parameters, int block, int styleIn,
+                       std::function<void(bool)> onChangeIn)
     : style(styleIn), onChange(std::move(onChangeIn))
 {
     if (auto* parameter = parameters.getParameter(blockParameter(block, "Sync")))
         attachment = std::make_unique<juce::ParameterAttachment>(*parameter, [this](float value) { update(value); });
     syncKey.ledState = 0;
 
-    auto set = [this](float value) {
+    auto set = [this](float value)
+    {
         if (attachment != nullptr)
             attachment->setValueAsCompleteGesture(value);
     };
@@ -82,14 +78,15 @@ SyncTimeGroup::SyncTimeGroup(juce::AudioProcessorValueTreeState& parameters, int
     if (synced)
     {
         timeKnob = std::make_unique<q5ui::Knob>(
-            parameters, blockParameter(block, "Div"), "time", [](double value) { return syncDivisionText(juce::roundToInt(value)); },
-            bodyKnobStyle(22.0f), ink, juce::String());
+            parameters, blockParameter(block, "Div"), "time",
+            [](double value) { return syncDivisionText(juce::roundToInt(value)); }, bodyKnobStyle(22.0f), ink,
+            juce::String());
         timeKnob->captionFunction = [name, block, &parameters] { return syncDelayCaption(name, block, parameters); };
     }
     else if (isDelay1)
     {
-        timeKnob = std::make_unique<q5ui::Knob>(parameters, "d1_time", "time", q5ui::delayText, bodyKnobStyle(22.0f), ink,
-                                                name + summarySeparator() + "delay 1");
+        timeKnob = std::make_unique<q5ui::Knob>(parameters, "d1_time", "time", q5ui::delayText, bodyKnobStyle(22.0f),
+                                                ink, name + summarySeparator() + "delay 1");
     }
 
     if (timeKnob != nullptr)
@@ -98,10 +95,7 @@ SyncTimeGroup::SyncTimeGroup(juce::AudioProcessorValueTreeState& parameters, int
     addAndMakeVisible(*toggle);
 }
 
-int SyncTimeGroup::preferredWidth() const
-{
-    return (style == 0 ? 66 : 54) + (timeKnob != nullptr ? 100 : 0);
-}
+int SyncTimeGroup::preferredWidth() const { return (style == 0 ? 66 : 54) + (timeKnob != nullptr ? 100 : 0); }
 
 void SyncTimeGroup::resized()
 {

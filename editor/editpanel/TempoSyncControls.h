@@ -15,15 +15,16 @@
 class SyncToggle : public juce::Component
 {
 public:
-    SyncToggle(juce::AudioProcessorValueTreeState& parameters, int block, int style, std::function<void(bool)> onChange);
+    SyncToggle(juce::AudioProcessorValueTreeState& parameters, int block, int style,
+               std::function<void(bool)> onChange);
 
     const int style;
     bool state = false;
     bool constructed = false;
     std::function<void(bool)> onChange;
-    q5ui::KeyButton syncKey { "SYNC", "host tempo" };
-    q5ui::TogButton wordButton { "WORD" };
-    q5ui::TogButton syncButton { "SYNC" };
+    q5ui::KeyButton syncKey{ "SYNC", "host tempo" };
+    q5ui::TogButton wordButton{ "WORD" };
+    q5ui::TogButton syncButton{ "SYNC" };
     // Last member: destroyed first, so no value reaches a destroyed button.
     std::unique_ptr<juce::ParameterAttachment> attachment;
 
@@ -37,7 +38,8 @@ private:
 class SyncTimeGroup : public juce::Component
 {
 public:
-    SyncTimeGroup(juce::AudioProcessorValueTreeState& parameters, int block, bool isDelay1, int style, std::function<void(bool)> onChange);
+    SyncTimeGroup(juce::AudioProcessorValueTreeState& parameters, int block, bool isDelay1, int style,
+                  std::function<void(bool)> onChange);
 
     void resized() override;
     // The width the reverb body gives the group.

@@ -21,27 +21,24 @@ q5ui::KnobStyle FrontPanel::knobStyle(int column)
     return style;
 }
 
-const juce::Rectangle<int> FrontPanel::lcdBounds { 642, 37, 558, 55 };
-const juce::Rectangle<int> FrontPanel::meterArea { 474, 10, 161, 108 };
+const juce::Rectangle<int> FrontPanel::lcdBounds{ 642, 37, 558, 55 };
+const juce::Rectangle<int> FrontPanel::meterArea{ 474, 10, 161, 108 };
 
 juce::Rectangle<int> FrontPanel::knobBounds(int column)
 {
     const auto style = knobStyle(column);
-    const int side = (int) (2.0f * (style.radius + (style.useSkin ? 12.0f : 10.0f)));
-    const int x = (int) ((float) (knobColumnX + knobColumnStep * column) + (float) (knobColumnWidth - side) / 2.0f);
+    const int side = (int)(2.0f * (style.radius + (style.useSkin ? 12.0f : 10.0f)));
+    const int x = (int)((float)(knobColumnX + knobColumnStep * column) + (float)(knobColumnWidth - side) / 2.0f);
     return { x, 36, side, side };
 }
 
-juce::Rectangle<int> FrontPanel::keyBounds(int key)
-{
-    return { 1234 + 79 * (key % 2), 17 + 50 * (key / 2), 76, 46 };
-}
+juce::Rectangle<int> FrontPanel::keyBounds(int key) { return { 1234 + 79 * (key % 2), 17 + 50 * (key / 2), 76, 46 }; }
 
 FrontPanel::FrontPanel(QUORINZQVQ5Plugin& p, std::function<void()> editCallback)
     : processor(p), parameters(p.parameters), onEdit(std::move(editCallback))
 {
-    q5ui::KnobSlider* knobs[] { &inputKnob, &dryKnob, &effectKnob };
-    const char* titles[] { "Input", "Dry", "Effect" };
+    q5ui::KnobSlider* knobs[]{ &inputKnob, &dryKnob, &effectKnob };
+    const char* titles[]{ "Input", "Dry", "Effect" };
     for (int i = 0; i < 3; ++i)
     {
         auto& knob = *knobs[i];
@@ -75,7 +72,8 @@ FrontPanel::FrontPanel(QUORINZQVQ5Plugin& p, std::function<void()> editCallback)
     bypassKey.ledState = 0;
     bypassKey.onStateChange = [this] { bypassKey.ledState = bypassKey.getToggleState() ? 1 : 0; };
     if (parameters.getParameter("bypass") != nullptr)
-        bypassAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment>(parameters, "bypass", bypassKey);
+        bypassAttachment =
+            std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment>(parameters, "bypass", bypassKey);
 
     prevKey.icon = juce::Drawable::parseSVGPath("M1 12 L9 5 L10.35 10.9 L23 10.9 L23 13.1 L10.35 13.1 L9 19 Z");
     nextKey.icon = juce::Drawable::parseSVGPath("M23 12 L15 5 L13.65 10.9 L1 10.9 L1 13.1 L13.65 13.1 L15 19 Z");
@@ -112,10 +110,7 @@ std::unique_ptr<juce::ParameterAttachment> FrontPanel::attachDisplay(const juce:
     return std::make_unique<juce::ParameterAttachment>(*parameter, [this](float) { triggerAsyncUpdate(); });
 }
 
-void FrontPanel::handleAsyncUpdate()
-{
-    updatePresetDisplay();
-}
+void FrontPanel::handleAsyncUpdate() { updatePresetDisplay(); }
 
 // From the parameter itself: its attachments hear of a change before the tree's own value moves.
 int FrontPanel::plainInt(const juce::String& id) const
@@ -126,11 +121,11 @@ int FrontPanel::plainInt(const juce::String& id) const
 
 void FrontPanel::resized()
 {
-    q5ui::KnobSlider* knobs[] { &inputKnob, &dryKnob, &effectKnob };
+    q5ui::KnobSlider* knobs[]{ &inputKnob, &dryKnob, &effectKnob };
     for (int i = 0; i < 3; ++i)
         knobs[i]->setBounds(knobBounds(i));
     lcd.setBounds(lcdBounds);
-    q5ui::KeyButton* keys[] { &editKey, &bypassKey, &prevKey, &nextKey };
+    q5ui::KeyButton* keys[]{ &editKey, &bypassKey, &prevKey, &nextKey };
     for (int k = 0; k < 4; ++k)
         keys[k]->setBounds(keyBounds(k));
 }
@@ -174,7 +169,7 @@ void FrontPanel::stepPreset(int delta)
     }
     // Outside the lock: the change of "presetIndex" loads asynchronously, taking it there.
     if (presetIndexAttachment != nullptr)
-        presetIndexAttachment->setValueAsCompleteGesture((float) factoryStepTarget(plainInt("presetIndex"), delta));
+        presetIndexAttachment->setValueAsCompleteGesture((float)factoryStepTarget(plainInt("presetIndex"), delta));
 }
 
 void FrontPanel::updatePresetDisplay()

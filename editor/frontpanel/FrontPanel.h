@@ -49,13 +49,14 @@ public:
     juce::AudioProcessorValueTreeState& parameters;
     std::function<void()> onEdit;
     q5ui::KnobSlider inputKnob, dryKnob, effectKnob;
-    std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> inputAttachment, dryAttachment, effectAttachment;
-    q5ui::KeyButton editKey { "EDIT", {} }, bypassKey { "BYPASS", {} }, prevKey { {}, {} }, nextKey { {}, {} };
+    std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> inputAttachment, dryAttachment,
+        effectAttachment;
+    q5ui::KeyButton editKey{ "EDIT", {} }, bypassKey{ "BYPASS", {} }, prevKey{ {}, {} }, nextKey{ {}, {} };
     Lcd lcd;
     std::unique_ptr<juce::ParameterAttachment> presetIndexAttachment;
     std::unique_ptr<juce::ParameterAttachment> algorithmAttachment;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> bypassAttachment;
-    float meterDb[2] { -100.0f, -100.0f };
+    float meterDb[2]{ -100.0f, -100.0f };
     juce::String lastPresetKey;
 
 private:

@@ -11,8 +11,8 @@ namespace
 struct LcdGeometry
 {
     explicit LcdGeometry(float width)
-        : s(width / 702.0f), cellWidth(16.83f * s), charHeight(cellWidth / 0.6f), x0(14.75f * s),
-          rowTops { 7.0f * s, 33.5f * s }, dx(0.1f * charHeight), dy(2.95f * s)
+        : s(width / 702.0f), cellWidth(16.83f * s), charHeight(cellWidth / 0.6f),
+          x0(14.75f * s), rowTops{ 7.0f * s, 33.5f * s }, dx(0.1f * charHeight), dy(2.95f * s)
     {
     }
 
@@ -69,15 +69,15 @@ public:
         if (g.getClipBounds().isEmpty() || path.isEmpty())
             return;
         path.applyTransform(juce::AffineTransform::scale(glyphScale, glyphScale * geo.aspect())
-                                .translated(geo.x0 + (float) column * geo.cellWidth,
+                                .translated(geo.x0 + (float)column * geo.cellWidth,
                                             geo.rowTops[row] + 0.65f * geo.charHeight * geo.aspect()));
         g.fillPath(path);
     }
 
     void dot(int column, int row, int x, int y)
     {
-        g.fillRect(geo.dot({ geo.x0 + (float) column * geo.cellWidth + 0.05f * geo.charHeight + (float) x * geo.dx,
-                             geo.rowTops[row] + (float) y * geo.dy }));
+        g.fillRect(geo.dot({ geo.x0 + (float)column * geo.cellWidth + 0.05f * geo.charHeight + (float)x * geo.dx,
+                             geo.rowTops[row] + (float)y * geo.dy }));
     }
 
 private:
@@ -101,11 +101,11 @@ void FrontPanel::Lcd::paint(juce::Graphics& g)
 {
     if (getWidth() <= 0 || getHeight() <= 0)
         return;
-    if (! q5ui::skinImage(2).isValid())
+    if (!q5ui::skinImage(2).isValid())
         q5ui::drawLcdBox(g, getLocalBounds().toFloat(), 1.0f, false);
 
     g.setColour(juce::Colour(0xff16240a));
-    const LcdGeometry geometry((float) getWidth());
+    const LcdGeometry geometry((float)getWidth());
     LcdPainter painter(g, geometry);
     painter.line(line1, lcdLine1StartColumn(line1), 0);
     for (int row = 0; row < 2; ++row)
@@ -120,7 +120,7 @@ void FrontPanel::Lcd::paint(juce::Graphics& g)
         for (size_t c = 0; c < 6; ++c)
             if (lcdIcon[r][c] == '#')
             {
-                const juce::Point<float> centre { geometry.s * lcdIconColumns[c], geometry.s * lcdIconRows[r] };
+                const juce::Point<float> centre{ geometry.s * lcdIconColumns[c], geometry.s * lcdIconRows[r] };
                 for (const float ox : { -0.5f, 0.5f })
                     for (const float oy : { -0.5f, 0.5f })
                         g.fillRect(geometry.dot(centre.translated(ox * geometry.dx, oy * geometry.dy)));

@@ -1,7 +1,7 @@
 #include "editor/frontpanel/LcdText.h"
 
 // Each FACTORY preset's two name rows as the unit shows them: centred, with a few set by hand.
-const std::array<const char*, 200> frontPanelLcdLines {
+const std::array<const char*, 200> frontPanelLcdLines{
     "    Brilliant hall     ", // P001
     "                       ",
     "    Studio ambience    ", // P002

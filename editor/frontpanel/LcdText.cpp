@@ -2,11 +2,11 @@
 
 #include "FactoryDisplayNames.h"
 
-const std::array<const char*, 7> reverbAlgorithmCodes { "OFF", "HLR", "RMR", "PLR", "ERF", "GTR", "M-S" };
+const std::array<const char*, 7> reverbAlgorithmCodes{ "OFF", "HLR", "RMR", "PLR", "ERF", "GTR", "M-S" };
 
-const std::array<const char*, 6> lcdIcon { "#####.", "##..##", "##..##", "#####.", "##....", "##...." };
-const std::array<float, 6> lcdIconColumns { 14.2f, 23.3f, 31.7f, 40.0f, 48.3f, 57.5f };
-const std::array<float, 6> lcdIconRows { 9.3f, 19.3f, 28.5f, 36.8f, 46.3f, 55.2f };
+const std::array<const char*, 6> lcdIcon{ "#####.", "##..##", "##..##", "#####.", "##....", "##...." };
+const std::array<float, 6> lcdIconColumns{ 14.2f, 23.3f, 31.7f, 40.0f, 48.3f, 57.5f };
+const std::array<float, 6> lcdIconRows{ 9.3f, 19.3f, 28.5f, 36.8f, 46.3f, 55.2f };
 
 juce::String centreLcdLine(const juce::String& text)
 {
@@ -22,7 +22,7 @@ std::pair<juce::String, juce::String> splitLcdLines(const juce::String& name)
     // Two spaces in a row give an empty word, which joins the first row without taking room.
     auto words = juce::StringArray::fromTokens(name, " ", "");
     juce::String line;
-    while (! words.isEmpty())
+    while (!words.isEmpty())
     {
         const auto longer = (line + " " + words[0]).trim();
         if (longer.length() > lcdNameColumns)
@@ -44,9 +44,10 @@ FrontPanelDisplayTexts frontPanelDisplayTexts(int presetIndex, int algorithm, in
 {
     const bool factory = currentIndex >= 0 && bank == 0;
     const bool userBank = currentIndex >= 0 && bank == 1;
-    const bool known = presetIndex >= 0 && presetIndex < (int) factoryDisplayNames.size();
-    const juce::String code = algorithm >= 0 && algorithm < (int) reverbAlgorithmCodes.size()
-                                  ? reverbAlgorithmCodes[(size_t) algorithm] : "???";
+    const bool known = presetIndex >= 0 && presetIndex < (int)factoryDisplayNames.size();
+    const juce::String code = algorithm >= 0 && algorithm < (int)reverbAlgorithmCodes.size()
+                                  ? reverbAlgorithmCodes[(size_t)algorithm]
+                                  : "???";
     const juce::String prefix = factory ? juce::String(presetIndex + 1) : userBank ? "Q5U" : "USR";
 
     FrontPanelDisplayTexts texts;
@@ -55,11 +56,11 @@ FrontPanelDisplayTexts frontPanelDisplayTexts(int presetIndex, int algorithm, in
     {
         if (known)
         {
-            texts.line2 = frontPanelLcdLines[(size_t) presetIndex * 2];
-            texts.line3 = frontPanelLcdLines[(size_t) presetIndex * 2 + 1];
+            texts.line2 = frontPanelLcdLines[(size_t)presetIndex * 2];
+            texts.line3 = frontPanelLcdLines[(size_t)presetIndex * 2 + 1];
         }
         texts.title = "Preset " + juce::String(presetIndex + 1) + ", "
-                      + (known ? juce::String(factoryDisplayNames[(size_t) presetIndex]) : juce::String());
+                      + (known ? juce::String(factoryDisplayNames[(size_t)presetIndex]) : juce::String());
     }
     else
     {

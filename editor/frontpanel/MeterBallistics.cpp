@@ -5,9 +5,9 @@
 
 float meterPeakDb(float peak)
 {
-    if (! (peak > 0.0f))
+    if (!(peak > 0.0f))
         return meterFloorDb;
-    if (! std::isfinite(peak))
+    if (!std::isfinite(peak))
         return meterCeilingDb;
     return std::clamp(20.0f * std::log10(peak), meterFloorDb, meterCeilingDb);
 }

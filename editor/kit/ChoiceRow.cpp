@@ -14,9 +14,10 @@ ChoiceRow::ChoiceRow(juce::AudioProcessorValueTreeState& tree, const juce::Strin
         auto* key = keys.add(new KeyButton(entry.code, entry.description));
         key->ledState = 0;
         key->setTitle(entry.code + " " + entry.description);
-        key->onClick = [this, value = entry.value] {
+        key->onClick = [this, value = entry.value]
+        {
             if (attachment != nullptr)
-                attachment->setValueAsCompleteGesture((float) value);
+                attachment->setValueAsCompleteGesture((float)value);
         };
         addAndMakeVisible(key);
     }
@@ -30,7 +31,7 @@ void ChoiceRow::update(float plainValue)
     const int v = juce::roundToInt(plainValue);
     for (size_t i = 0; i < entries.size(); ++i)
     {
-        auto* key = keys[(int) i];
+        auto* key = keys[(int)i];
         const bool on = v == entries[i].value;
         key->ledState = on ? 1 : 0;
         key->setToggleState(on, juce::dontSendNotification);

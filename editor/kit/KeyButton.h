@@ -15,9 +15,9 @@ public:
     }
 
     juce::String caption;
-    juce::Colour textColour { 0xffeceae4 };
+    juce::Colour textColour{ 0xffeceae4 };
     int ledState = -1; // -1 no LED, 0 off, 1 on
-    juce::Colour ledColour { 0xff9be05a };
+    juce::Colour ledColour{ 0xff9be05a };
     float fontHeight = 12.0f;
     bool transparent = false;
     bool useSkin = false;

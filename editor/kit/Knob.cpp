@@ -9,7 +9,8 @@ namespace q5ui
 Knob::Knob(juce::AudioProcessorValueTreeState& tree, const juce::String& parameterId, juce::String labelText,
            std::function<juce::String(double)> valueText, const KnobStyle& style, juce::Colour textColour,
            juce::String captionText)
-    : label(std::move(labelText)), caption(std::move(captionText)), textFunction(std::move(valueText)), colour(textColour)
+    : label(std::move(labelText)), caption(std::move(captionText)), textFunction(std::move(valueText)),
+      colour(textColour)
 {
     slider.style = style;
     slider.setSliderStyle(juce::Slider::RotaryHorizontalVerticalDrag);
@@ -21,7 +22,8 @@ Knob::Knob(juce::AudioProcessorValueTreeState& tree, const juce::String& paramet
     auto* parameter = tree.getParameter(parameterId);
     if (parameter != nullptr)
         attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment>(tree, parameterId, slider);
-    slider.onValueChange = [this] {
+    slider.onValueChange = [this]
+    {
         repaint();
         if (onChange)
             onChange();
@@ -36,14 +38,14 @@ float Knob::knobPadding() const { return (slider.style.useSkin ? 12.0f : 10.0f) 
 void Knob::resized()
 {
     const float p = knobPadding();
-    const int side = (int) (2.0f * p);
-    slider.setBounds(getWidth() / 2 - side / 2, 20 + (int) p - side / 2, side, side);
+    const int side = (int)(2.0f * p);
+    slider.setBounds(getWidth() / 2 - side / 2, 20 + (int)p - side / 2, side, side);
 }
 
 void Knob::paint(juce::Graphics& g)
 {
-    const float w = (float) getWidth();
-    const float h = (float) getHeight();
+    const float w = (float)getWidth();
+    const float h = (float)getHeight();
     const float p = knobPadding();
 
     const float lh = std::min(h, 14.0f);
@@ -54,7 +56,7 @@ void Knob::paint(juce::Graphics& g)
     const float vh = std::min(h - lh - kh, 20.0f);
     const float y2 = lh + kh;
     const float bw = std::max(w - 12.0f, 64.0f);
-    const juce::Rectangle<float> box { (w - bw) / 2.0f, y2 + (vh - 20.0f) / 2.0f, bw, 20.0f };
+    const juce::Rectangle<float> box{ (w - bw) / 2.0f, y2 + (vh - 20.0f) / 2.0f, bw, 20.0f };
     drawLcdBox(g, box, 2.0f, true);
     double value = slider.getValue();
     if (slider.snap)
@@ -68,8 +70,8 @@ void Knob::paint(juce::Graphics& g)
     {
         g.setColour(colour.withAlpha(0.75f));
         g.setFont(uiFont(10.0f, false, 0.0f));
-        g.drawText(text, juce::Rectangle<float>(0.0f, y3, w, std::min(h - lh - kh - vh, 15.0f)), juce::Justification::centred,
-                   false);
+        g.drawText(text, juce::Rectangle<float>(0.0f, y3, w, std::min(h - lh - kh - vh, 15.0f)),
+                   juce::Justification::centred, false);
     }
 }
 }

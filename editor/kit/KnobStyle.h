@@ -12,6 +12,6 @@ struct KnobStyle
     // painted hardware knob without scale.
     bool useSkin = false;
     bool inputKnob = false;
-    juce::Colour tickColour { 0xffe9e6df };
+    juce::Colour tickColour{ 0xffe9e6df };
 };
 }

@@ -8,7 +8,8 @@ OptionRow::OptionRow(juce::StringArray texts, int selectedIndex, std::function<v
     for (int i = 0; i < texts.size(); ++i)
     {
         auto* button = buttons.add(new TogButton(texts[i]));
-        button->onClick = [this, i] {
+        button->onClick = [this, i]
+        {
             setSelected(i);
             if (onSelect)
                 onSelect(i);

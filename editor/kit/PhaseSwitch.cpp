@@ -13,11 +13,13 @@ PhaseSwitch::PhaseSwitch(juce::AudioProcessorValueTreeState& tree, const juce::S
         offButton.setTitle(name + " " + offText);
         onButton.setTitle(name + " " + onText);
     }
-    offButton.onClick = [this] {
+    offButton.onClick = [this]
+    {
         if (attachment != nullptr)
             attachment->setValueAsCompleteGesture(0.0f);
     };
-    onButton.onClick = [this] {
+    onButton.onClick = [this]
+    {
         if (attachment != nullptr)
             attachment->setValueAsCompleteGesture(1.0f);
     };
@@ -30,7 +32,7 @@ PhaseSwitch::PhaseSwitch(juce::AudioProcessorValueTreeState& tree, const juce::S
 void PhaseSwitch::update(float plainValue)
 {
     onButton.selected = plainValue >= 0.5f;
-    offButton.selected = ! onButton.selected;
+    offButton.selected = !onButton.selected;
     offButton.repaint();
     onButton.repaint();
 }

@@ -21,7 +21,8 @@ void drawUiText(juce::Graphics& g, const juce::String& text, juce::Rectangle<flo
 
 const juce::Image& lcdDotTile()
 {
-    static const juce::Image tile = [] {
+    static const juce::Image tile = []
+    {
         juce::Image image(juce::Image::ARGB, 3, 3, true);
         juce::Graphics g(image);
         g.setColour(juce::Colour(0x1a142800));
@@ -39,7 +40,7 @@ float lcdShadowDepth(float height) { return std::min(height * 0.35f, 18.0f); }
 int lcdShadowOutlines(float height)
 {
     // One outline for each whole l below n.
-    return (int) std::ceil(std::max(lcdShadowDepth(height), 0.0f));
+    return (int)std::ceil(std::max(lcdShadowDepth(height), 0.0f));
 }
 
 void drawLcdBox(juce::Graphics& g, juce::Rectangle<float> area, float cornerSize, bool bezel)
@@ -57,15 +58,15 @@ void drawLcdBox(juce::Graphics& g, juce::Rectangle<float> area, float cornerSize
     juce::Graphics::ScopedSaveState state(g);
     g.reduceClipRegion(juce::Rectangle<int>(juce::roundToInt(area.getX()), juce::roundToInt(area.getY()),
                                             juce::roundToInt(area.getWidth()), juce::roundToInt(area.getHeight())));
-    g.setTiledImageFill(lcdDotTile(), (int) area.getX(), (int) area.getY(), 1.0f);
+    g.setTiledImageFill(lcdDotTile(), (int)area.getX(), (int)area.getY(), 1.0f);
     g.fillRect(area);
 
     const float n = lcdShadowDepth(area.getHeight());
     for (int l = 0; l < lcdShadowOutlines(area.getHeight()); ++l)
     {
-        const float alpha = (1.0f - (float) l / n) * 0.03f;
+        const float alpha = (1.0f - (float)l / n) * 0.03f;
         g.setColour(juce::Colour(0x00284600).withAlpha(alpha));
-        g.drawRoundedRectangle(area.reduced((float) l + 0.5f), cornerSize, 1.0f);
+        g.drawRoundedRectangle(area.reduced((float)l + 0.5f), cornerSize, 1.0f);
     }
 }
 
@@ -92,8 +93,10 @@ void drawLcdText(juce::Graphics& g, const juce::String& text, juce::Rectangle<fl
 
 const juce::Path& logoPath()
 {
-    static const juce::Path path = [] {
-        const auto svg = juce::String::fromUTF8(BinaryData::logoquorinchiavetta_svg, BinaryData::logoquorinchiavetta_svgSize);
+    static const juce::Path path = []
+    {
+        const auto svg =
+            juce::String::fromUTF8(BinaryData::logoquorinchiavetta_svg, BinaryData::logoquorinchiavetta_svgSize);
         if (const auto xml = juce::XmlDocument::parse(svg))
             if (const auto drawable = juce::Drawable::createFromSVG(*xml))
                 return drawable->getOutlineAsPath();

@@ -48,8 +48,8 @@ void LookAndFeel::drawButtonBackground(juce::Graphics& g, juce::Button& button, 
         g.setColour(juce::Colour(highlighted ? 0xff1c1c1c : 0xff121212));
         g.fillRoundedRectangle(bounds, 2.0f);
         g.setColour(juce::Colour(0xff000000));
-        g.drawRoundedRectangle(0.5f, 0.5f, std::max(bounds.getWidth() - 1.0f, 0.0f), std::max(bounds.getHeight() - 1.0f, 0.0f),
-                               2.0f, 1.0f);
+        g.drawRoundedRectangle(0.5f, 0.5f, std::max(bounds.getWidth() - 1.0f, 0.0f),
+                               std::max(bounds.getHeight() - 1.0f, 0.0f), 2.0f, 1.0f);
         return;
     }
     const bool lit = highlighted && button.isEnabled();
@@ -72,18 +72,19 @@ void LookAndFeel::drawButtonBackground(juce::Graphics& g, juce::Button& button, 
 
 void LookAndFeel::drawButtonText(juce::Graphics& g, juce::TextButton& button, bool, bool down)
 {
-    const float w = (float) button.getWidth();
-    const float h = (float) button.getHeight();
+    const float w = (float)button.getWidth();
+    const float h = (float)button.getHeight();
     const bool enabled = button.isEnabled();
 
     if (auto* toggle = dynamic_cast<TogButton*>(&button))
     {
         auto colour = toggle->selected ? juce::Colour(colours::lime) : juce::Colour(colours::cream);
-        if (! toggle->selected && ! enabled)
+        if (!toggle->selected && !enabled)
             colour = colour.withAlpha(0.4f);
         g.setColour(colour);
         g.setFont(uiFont(11.0f, true, 0.06f));
-        g.drawText(button.getButtonText(), juce::Rectangle<float>(0.0f, 0.0f, w, h), juce::Justification::centred, false);
+        g.drawText(button.getButtonText(), juce::Rectangle<float>(0.0f, 0.0f, w, h), juce::Justification::centred,
+                   false);
         return;
     }
 
@@ -92,15 +93,17 @@ void LookAndFeel::drawButtonText(juce::Graphics& g, juce::TextButton& button, bo
     float pointHeight = 12.0f;
     if (key != nullptr)
     {
-        colour = key->transparent && (button.isOver() || button.isDown()) ? juce::Colour(colours::cream) : key->textColour;
+        colour =
+            key->transparent && (button.isOver() || button.isDown()) ? juce::Colour(colours::cream) : key->textColour;
         pointHeight = key->fontHeight;
     }
     const float f = enabled ? 1.0f : 0.45f;
 
-    if (key != nullptr && ! key->icon.isEmpty())
+    if (key != nullptr && !key->icon.isEmpty())
     {
-        const float alpha = ! enabled ? 0.45f : (down ? 0.82f : 1.0f);
-        const auto place = juce::AffineTransform::translation(w / 2.0f - 12.0f, h / 2.0f - 12.0f + (down ? 1.0f : 0.0f));
+        const float alpha = !enabled ? 0.45f : (down ? 0.82f : 1.0f);
+        const auto place =
+            juce::AffineTransform::translation(w / 2.0f - 12.0f, h / 2.0f - 12.0f + (down ? 1.0f : 0.0f));
         g.setColour(juce::Colours::black.withAlpha(0.55f * alpha));
         g.fillPath(key->icon, place.translated(0.0f, 1.0f));
         g.setColour(juce::Colour(colours::cream).withAlpha(alpha));
@@ -118,12 +121,13 @@ void LookAndFeel::drawButtonText(juce::Graphics& g, juce::TextButton& button, bo
                    pointHeight, textColour, juce::Justification::centredBottom, true, 0.06f, true);
         g.setColour(juce::Colour(colours::keyCaption).withAlpha(f));
         g.setFont(uiFont(9.0f, false, 0.02f));
-        g.drawText(key->caption, juce::Rectangle<float>(0.0f, 0.56f * h, w, std::max(std::max(h - 0.56f * h, 0.0f) - 3.0f, 0.0f)),
+        g.drawText(key->caption,
+                   juce::Rectangle<float>(0.0f, 0.56f * h, w, std::max(std::max(h - 0.56f * h, 0.0f) - 3.0f, 0.0f)),
                    juce::Justification::centredTop, false);
         return;
     }
-    drawUiText(g, button.getButtonText(), { 0.0f, 0.0f, w, h }, pointHeight, textColour, juce::Justification::centred, true,
-               0.06f, true);
+    drawUiText(g, button.getButtonText(), { 0.0f, 0.0f, w, h }, pointHeight, textColour, juce::Justification::centred,
+               true, 0.06f, true);
 }
 
 void LookAndFeel::drawPopupMenuBackground(juce::Graphics& g, int width, int height)
@@ -139,7 +143,8 @@ void LookAndFeel::drawLinearSlider(juce::Graphics& g, int x, int y, int width, i
                                    float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle style,
                                    juce::Slider& slider)
 {
-    juce::LookAndFeel_V4::drawLinearSlider(g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, slider);
+    juce::LookAndFeel_V4::drawLinearSlider(g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style,
+                                           slider);
 }
 
 void LookAndFeel::drawRotarySlider(juce::Graphics& g, int x, int y, int width, int height, float position,
@@ -147,29 +152,30 @@ void LookAndFeel::drawRotarySlider(juce::Graphics& g, int x, int y, int width, i
 {
     if (auto* knob = dynamic_cast<KnobSlider*>(&slider))
     {
-        const juce::Point<float> centre { (float) x + (float) width / 2.0f, (float) y + (float) height / 2.0f };
+        const juce::Point<float> centre{ (float)x + (float)width / 2.0f, (float)y + (float)height / 2.0f };
         const auto& style = knob->style;
-        if (! style.useSkin)
+        if (!style.useSkin)
         {
             paintKnob(g, centre, position, style, true, true);
             return;
         }
         const int slot = style.inputKnob ? 7 : 6;
-        if (! skinImage(slot).isValid())
+        if (!skinImage(slot).isValid())
         {
             paintKnob(g, centre, position, style, false, true);
             return;
         }
         const float angle = juce::degreesToRadians((juce::jlimit(0.0f, 1.0f, position) - 0.5f) * 270.0f);
-        const float cx = (float) slider.getWidth() / 2.0f;
-        const float cy = (float) slider.getHeight() / 2.0f;
-        drawSkinImageTransformed(g, slot, juce::AffineTransform::rotation(angle, cx, cy).translated(centre.x - cx, centre.y - cy));
+        const float cx = (float)slider.getWidth() / 2.0f;
+        const float cy = (float)slider.getHeight() / 2.0f;
+        drawSkinImageTransformed(
+            g, slot, juce::AffineTransform::rotation(angle, cx, cy).translated(centre.x - cx, centre.y - cy));
         return;
     }
     if (auto* lcd = dynamic_cast<LcdSlider*>(&slider))
     {
-        const juce::Rectangle<float> box { (float) x + 2.0f, (float) y + 2.0f, std::max((float) width - 4.0f, 0.0f),
-                                           std::max((float) height - 4.0f, 0.0f) };
+        const juce::Rectangle<float> box{ (float)x + 2.0f, (float)y + 2.0f, std::max((float)width - 4.0f, 0.0f),
+                                          std::max((float)height - 4.0f, 0.0f) };
         drawLcdBox(g, box, 2.0f, true);
         const double value = slider.getValue();
         drawLcdText(g, lcd->textFunction ? lcd->textFunction(value) : slider.getTextFromValue(value),

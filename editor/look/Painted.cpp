@@ -8,13 +8,14 @@ void paintKey(juce::Graphics& g, juce::Rectangle<float> area, bool down, bool hi
 {
     if (down)
     {
-        g.setGradientFill(juce::ColourGradient(juce::Colour(0xff121212), area.getX(), area.getY(), juce::Colour(0xff1c1c1c),
-                                               area.getX(), area.getBottom(), false));
+        g.setGradientFill(juce::ColourGradient(juce::Colour(0xff121212), area.getX(), area.getY(),
+                                               juce::Colour(0xff1c1c1c), area.getX(), area.getBottom(), false));
     }
     else
     {
         juce::ColourGradient gradient(juce::Colour(highlighted ? 0xff2e2e2e : 0xff262626), area.getX(), area.getY(),
-                                      juce::Colour(highlighted ? 0xff131313 : 0xff101010), area.getX(), area.getBottom(), false);
+                                      juce::Colour(highlighted ? 0xff131313 : 0xff101010), area.getX(),
+                                      area.getBottom(), false);
         gradient.addColour(0.55, juce::Colour(highlighted ? 0xff1b1b1b : 0xff161616));
         g.setGradientFill(gradient);
     }
@@ -25,10 +26,10 @@ void paintKey(juce::Graphics& g, juce::Rectangle<float> area, bool down, bool hi
                            std::max(area.getHeight() - 1.0f, 0.0f), 2.0f, 1.0f);
 
     const float lineLength = area.getWidth() - 4.0f;
-    if (! down && lineLength > 0.0f)
+    if (!down && lineLength > 0.0f)
     {
         g.setColour(juce::Colour(0x17ffffff));
-        g.fillRect(area.getX() + 2.0f, (float) (int) area.getY() + 1.0f, lineLength, 1.0f);
+        g.fillRect(area.getX() + 2.0f, (float)(int)area.getY() + 1.0f, lineLength, 1.0f);
     }
 }
 
@@ -56,12 +57,12 @@ void paintKnob(juce::Graphics& g, juce::Point<float> centre, float position, con
         g.setColour(style.tickColour);
         for (int i = 0; i <= 10; ++i)
         {
-            const bool major = i == 0 || i == 10 || (i == 5 && ! hardware);
+            const bool major = i == 0 || i == 10 || (i == 5 && !hardware);
             const float dot = hardware ? (major ? 1.9f : 1.3f) : (major ? 1.5f : 1.0f);
-            fillCircle(g, pointOnCircle(centre, (float) (i * 27 - 135), r + (hardware ? 7.0f : 6.0f)), dot);
+            fillCircle(g, pointOnCircle(centre, (float)(i * 27 - 135), r + (hardware ? 7.0f : 6.0f)), dot);
         }
     }
-    if (! drawBody)
+    if (!drawBody)
         return;
 
     g.setColour(juce::Colour(0xff0b0b0b));
@@ -73,12 +74,13 @@ void paintKnob(juce::Graphics& g, juce::Point<float> centre, float position, con
     juce::Path grip;
     for (int j = 0; j < notches; ++j)
     {
-        const float angle = (float) j * 360.0f / (float) notches;
+        const float angle = (float)j * 360.0f / (float)notches;
         grip.startNewSubPath(pointOnCircle(centre, angle, 0.74f * r));
         grip.lineTo(pointOnCircle(centre, angle, r - 0.8f));
     }
     g.setColour(juce::Colour(0xff383838));
-    g.strokePath(grip, juce::PathStrokeType(hardware ? 1.5f : 1.3f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+    g.strokePath(
+        grip, juce::PathStrokeType(hardware ? 1.5f : 1.3f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
 
     if (style.inputKnob)
     {

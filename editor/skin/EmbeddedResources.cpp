@@ -22,7 +22,7 @@ juce::Image findEmbeddedAsset(const char* fileName)
         const char* data = BinaryData::getNamedResource(BinaryData::namedResourceList[i], size);
         if (data == nullptr || size < 5)
             return {};
-        return juce::ImageFileFormat::loadFrom(data, (size_t) size);
+        return juce::ImageFileFormat::loadFrom(data, (size_t)size);
     }
     return {};
 }

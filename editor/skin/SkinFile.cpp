@@ -20,9 +20,8 @@ juce::Point<int> pngSize(const unsigned char* p, std::size_t size)
     if (size < 24 || std::memcmp(p, signature, sizeof(signature)) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0)
         return {};
     // Widths are 31-bit; anything with the top bits set is far above any limit anyway.
-    const auto word = [p](std::size_t at) {
-        return (p[at] & 0x80) != 0 ? 0x7fffffff : (p[at] << 24) | (p[at + 1] << 16) | (p[at + 2] << 8) | p[at + 3];
-    };
+    const auto word = [p](std::size_t at)
+    { return (p[at] & 0x80) != 0 ? 0x7fffffff : (p[at] << 24) | (p[at + 1] << 16) | (p[at + 2] << 8) | p[at + 3]; };
     return { word(16), word(20) };
 }
 
@@ -32,7 +31,7 @@ juce::Point<int> gifSize(const unsigned char* p, std::size_t size)
 {
     if (size < 13 || (std::memcmp(p, "GIF87a", 6) != 0 && std::memcmp(p, "GIF89a", 6) != 0))
         return {};
-    juce::Point<int> screen { littleEndian16(p + 6), littleEndian16(p + 8) };
+    juce::Point<int> screen{ littleEndian16(p + 6), littleEndian16(p + 8) };
     std::size_t at = 13;
     if ((p[10] & 0x80) != 0)
         at += 3u << (1 + (p[10] & 7));
@@ -79,7 +78,7 @@ juce::Point<int> jpegSize(const unsigned char* p, std::size_t size)
             at += 2;
             continue;
         }
-        const auto length = (std::size_t) bigEndian16(p + at + 2);
+        const auto length = (std::size_t)bigEndian16(p + at + 2);
         const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (frame)
         {
@@ -117,18 +116,20 @@ juce::Image loadSkinFile(const juce::File& file)
     if (fd < 0)
         return {};
     juce::MemoryBlock bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0
-        && (std::size_t) info.st_size <= maxSkinFileBytes)
+    struct stat info
     {
-        bytes.setSize((std::size_t) info.st_size);
+    };
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0
+        && (std::size_t)info.st_size <= maxSkinFileBytes)
+    {
+        bytes.setSize((std::size_t)info.st_size);
         std::size_t got = 0;
         while (got < bytes.getSize())
         {
             const auto n = ::read(fd, static_cast<char*>(bytes.getData()) + got, bytes.getSize() - got);
             if (n <= 0)
                 break;
-            got += (std::size_t) n;
+            got += (std::size_t)n;
         }
         bytes.setSize(got);
     }

@@ -42,27 +42,22 @@ QUORINZQVQ5Editor::~QUORINZQVQ5Editor()
     frontPanel.reset();
 }
 
-void QUORINZQVQ5Editor::paint(juce::Graphics& g)
-{
-    g.fillAll(juce::Colour(0xff0b0b0b));
-}
+void QUORINZQVQ5Editor::paint(juce::Graphics& g) { g.fillAll(juce::Colour(0xff0b0b0b)); }
 
 void QUORINZQVQ5Editor::Content::paint(juce::Graphics& g)
 {
     if (getHeight() < openContentHeight)
         return;
-    g.setGradientFill(juce::ColourGradient(juce::Colour(0xff050505), 0.0f, 176.0f, juce::Colour(0xff1a1a1a), 0.0f, 188.0f, false));
+    g.setGradientFill(
+        juce::ColourGradient(juce::Colour(0xff050505), 0.0f, 176.0f, juce::Colour(0xff1a1a1a), 0.0f, 188.0f, false));
     g.fillRect(0, 176, getWidth(), 12);
 }
 
-int QUORINZQVQ5Editor::contentHeight() const
-{
-    return editorContentHeight(editOpen, popupBottom);
-}
+int QUORINZQVQ5Editor::contentHeight() const { return editorContentHeight(editOpen, popupBottom); }
 
 void QUORINZQVQ5Editor::resized()
 {
-    const float scale = (float) getWidth() / (float) designWidth;
+    const float scale = (float)getWidth() / (float)designWidth;
     content.setBounds(0, 0, designWidth, contentHeight());
     // A collapsed view has no scale: it neither sets a singular transform nor forgets the user's.
     const bool hasScale = getWidth() >= 1;
@@ -78,11 +73,12 @@ void QUORINZQVQ5Editor::resized()
     const int banks = config.bankNames.size();
     const int categories = config.categories.size();
     const int offset = presetBar.buttonRowOffset;
-    presetBar.browser.setBounds(offset + 112, 44, 760, juce::jmax(312, juce::jmax(banks + 2, categories + 1) * 29 + 90));
+    presetBar.browser.setBounds(offset + 112, 44, 760,
+                                juce::jmax(312, juce::jmax(banks + 2, categories + 1) * 29 + 90));
     presetBar.saveDialog.setBounds(offset + 269, 44, 380, (categories + 2) / 3 * 32 + 168);
     presetBar.aboutPanel.setBounds(presetBar.getWidth() - 312, 44, 300, 258);
 
-    if (! ownResize && hasScale)
+    if (!ownResize && hasScale)
         writeViewKey(processor, "uiScale", uiScaleForWidth(getWidth()));
 }
 
@@ -95,11 +91,12 @@ void QUORINZQVQ5Editor::updateSizeLimits(bool resize)
         sizeConstrainer->setFixedAspectRatio(limits.aspect);
         sizeConstrainer->setSizeLimits(limits.minWidth, limits.minHeight, limits.maxWidth, limits.maxHeight);
     }
-    if (! resize)
+    if (!resize)
         return;
 
     const juce::ScopedValueSetter<bool> own(ownResize, true);
-    const juce::Rectangle<int> bounds(getX(), getY(), getWidth(), editorHeight(height, getWidth() / (double) designWidth));
+    const juce::Rectangle<int> bounds(getX(), getY(), getWidth(),
+                                      editorHeight(height, getWidth() / (double)designWidth));
     if (bounds == getBounds())
         resized(); // the rounded height did not move, but the content's did
     else
@@ -118,10 +115,7 @@ void QUORINZQVQ5Editor::setEditPanelOpen(bool open, bool resize)
     updateSizeLimits(resize);
 }
 
-void QUORINZQVQ5Editor::toggleEditPanel()
-{
-    setEditPanelOpen(! editOpen, true);
-}
+void QUORINZQVQ5Editor::toggleEditPanel() { setEditPanelOpen(!editOpen, true); }
 
 void QUORINZQVQ5Editor::setPopupBottom(int bottom)
 {

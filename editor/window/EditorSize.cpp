@@ -5,7 +5,7 @@
 double uiScaleFromState(const juce::var& stored)
 {
     const double scale = stored;
-    if (! std::isfinite(scale))
+    if (!std::isfinite(scale))
         return minUiScale;
     return juce::jlimit(minUiScale, maxUiScale, scale);
 }
@@ -21,15 +21,9 @@ EditorSizeLimits editorSizeLimits(int contentHeight)
 {
     return { juce::roundToInt(designWidth * minUiScale), juce::roundToInt(minUiScale * contentHeight),
              juce::roundToInt(designWidth * maxUiScale), juce::roundToInt(maxUiScale * contentHeight),
-             (double) designWidth / contentHeight };
+             (double)designWidth / contentHeight };
 }
 
-int editorHeight(int contentHeight, double scale)
-{
-    return juce::roundToInt(contentHeight * scale);
-}
+int editorHeight(int contentHeight, double scale) { return juce::roundToInt(contentHeight * scale); }
 
-double uiScaleForWidth(int width)
-{
-    return (double) ((float) width / (float) designWidth);
-}
+double uiScaleForWidth(int width) { return (double)((float)width / (float)designWidth); }

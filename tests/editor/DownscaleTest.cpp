@@ -10,7 +10,7 @@ namespace
 // stored bytes, so alpha is averaged like the colours.
 juce::Image line(const std::vector<int>& values, bool horizontal)
 {
-    const int n = (int) values.size();
+    const int n = (int)values.size();
     juce::Image image(juce::Image::ARGB, horizontal ? n : 2, horizontal ? 2 : n, true);
     juce::Image::BitmapData data(image, juce::Image::BitmapData::writeOnly);
     for (int i = 0; i < n; ++i)
@@ -18,7 +18,7 @@ juce::Image line(const std::vector<int>& values, bool horizontal)
         {
             auto* p = horizontal ? data.getPixelPointer(i, across) : data.getPixelPointer(across, i);
             for (int c = 0; c < 4; ++c)
-                p[c] = (juce::uint8) values[(size_t) i];
+                p[c] = (juce::uint8)values[(size_t)i];
         }
     return image;
 }
@@ -69,7 +69,8 @@ TEST(DownscaleImage, AveragesAreasAlongOneAxis)
             const auto result = q5ui::downscaleImage(line(c.source, horizontal), c.newLength, horizontal);
             EXPECT_EQ(result.getFormat(), juce::Image::ARGB);
             EXPECT_EQ(horizontal ? result.getHeight() : result.getWidth(), 2);
-            EXPECT_EQ(bytesOf(result, horizontal), same(c.expected)) << "to " << c.newLength << (horizontal ? " across" : " down");
+            EXPECT_EQ(bytesOf(result, horizontal), same(c.expected))
+                << "to " << c.newLength << (horizontal ? " across" : " down");
         }
 }
 

@@ -21,7 +21,8 @@ juce::String boundParameterId(QUORINZQVQ5Plugin& processor, juce::Component& con
     {
         auto& slider = knob->slider;
         const double old = slider.getValue();
-        slider.setValue(old == slider.getMaximum() ? slider.getMinimum() : slider.getMaximum(), juce::sendNotificationSync);
+        slider.setValue(old == slider.getMaximum() ? slider.getMinimum() : slider.getMaximum(),
+                        juce::sendNotificationSync);
         const auto id = changedParameterId(processor, before);
         slider.setValue(old, juce::sendNotificationSync);
         return id;
@@ -41,8 +42,8 @@ juce::String boundParameterId(QUORINZQVQ5Plugin& processor, juce::Component& con
 juce::MouseEvent mouseRelease(juce::Component& component, juce::Point<float> position, bool dragged)
 {
     const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), position, juce::ModifierKeys(), 0.0f, 0.0f, 0.0f, 0.0f,
-                            0.0f, &component, &component, now, position, now, 1, dragged);
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), position, juce::ModifierKeys(), 0.0f,
+                            0.0f, 0.0f, 0.0f, 0.0f, &component, &component, now, position, now, 1, dragged);
 }
 
 std::vector<float> allParameterValues(QUORINZQVQ5Plugin& processor)

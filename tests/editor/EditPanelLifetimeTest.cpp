@@ -12,22 +12,25 @@ namespace
 TEST_F(EditPanelFixture, SurvivesAutomationWhileSectionsChange)
 {
     auto& p = makePanel();
-    const char* const automated[] { "pre_algo", "post_algo", "pre_phsDepthMax", "pre_phsDepth", "pre_seqPeqG1", "post_excLvl2",
-                                    "in_lvl1", "out_pan2", "in_phase1", "analog", "rev_algorithm", "post_apnWave" };
+    const char* const automated[]{ "pre_algo",     "post_algo",    "pre_phsDepthMax", "pre_phsDepth",
+                                   "pre_seqPeqG1", "post_excLvl2", "in_lvl1",         "out_pan2",
+                                   "in_phase1",    "analog",       "rev_algorithm",   "post_apnWave" };
     std::vector<juce::RangedAudioParameter*> targets;
     for (const auto* id : automated)
         targets.push_back(processor.parameters.getParameter(id));
 
-    std::atomic<bool> running { true };
-    std::thread host([&] {
-        juce::Random random(17);
-        while (running.load())
+    std::atomic<bool> running{ true };
+    std::thread host(
+        [&]
         {
-            for (auto* parameter : targets)
-                parameter->setValueNotifyingHost(random.nextFloat());
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    });
+            juce::Random random(17);
+            while (running.load())
+            {
+                for (auto* parameter : targets)
+                    parameter->setValueNotifyingHost(random.nextFloat());
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
 
     auto& pre = fx(1);
     auto& post = fx(3);

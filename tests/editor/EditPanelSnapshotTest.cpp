@@ -12,15 +12,9 @@ constexpr juce::uint32 headerFace = 0xffa6b4ae;
 constexpr juce::uint32 ink = 0xff18201d;
 constexpr juce::uint32 lcdInk = 0xff16240a;
 
-bool isLime(juce::Colour c)
-{
-    return c.getGreen() > 150 && c.getRed() > 110 && c.getRed() < 175 && c.getBlue() < 80;
-}
+bool isLime(juce::Colour c) { return c.getGreen() > 150 && c.getRed() > 110 && c.getRed() < 175 && c.getBlue() < 80; }
 
-bool isDark(juce::Colour c)
-{
-    return brightness(c) < 70.0f;
-}
+bool isDark(juce::Colour c) { return brightness(c) < 70.0f; }
 
 // The edit panel drawn in the product's look, at the editor's design size.
 struct EditPanelSnapshot : EditPanelFixture
@@ -40,7 +34,10 @@ struct EditPanelSnapshot : EditPanelFixture
     }
 
     // Design-unit origin of section i's body inside the panel (viewport at 34, 134; body at 1, 58).
-    juce::Point<float> bodyOrigin(int i) { return { 35.0f, 134.0f + 58.0f + static_cast<float>(panel->sections[i]->getY()) }; }
+    juce::Point<float> bodyOrigin(int i)
+    {
+        return { 35.0f, 134.0f + 58.0f + static_cast<float>(panel->sections[i]->getY()) };
+    }
 
     q5ui::LookAndFeel look;
 };
@@ -55,10 +52,10 @@ TEST_F(EditPanelSnapshot, AllClosed)
     EXPECT_TRUE(colourNear(shot.at(132.5f, 40), 0xff798882, 6)); // the divider over the gradient
     EXPECT_TRUE(colourNear(shot.at(334, 144), headerFace, 6));
     EXPECT_TRUE(colourNear(shot.at(700, 600), 0xff919f9b, 8)); // below the last section: the panel
-    EXPECT_TRUE(isDark(shot.at(34 + 22.5f, 134 + 24.5f)));       // the closed chevron points right
+    EXPECT_TRUE(isDark(shot.at(34 + 22.5f, 134 + 24.5f)));     // the closed chevron points right
     EXPECT_FALSE(isDark(shot.at(34 + 29.5f, 134 + 26.5f)));
-    EXPECT_TRUE(isLime(shot.at(508, 40)));                       // the PRE key's code LCD
-    EXPECT_TRUE(isDark(shot.at(420, 30)));                       // the key face
+    EXPECT_TRUE(isLime(shot.at(508, 40))); // the PRE key's code LCD
+    EXPECT_TRUE(isDark(shot.at(420, 30))); // the key face
 }
 
 TEST_F(EditPanelSnapshot, MixersOpen)
@@ -120,9 +117,9 @@ TEST_F(EditPanelSnapshot, MonoExciterWithItsAdvancedRow)
     EXPECT_EQ(b.getPreferredHeight(), 437);
     EXPECT_FALSE(b.channelSelector->isVisible());
     const auto origin = bodyOrigin(1);
-    EXPECT_TRUE(isLime(shot.at(origin.x + 154, origin.y + 380)));  // PEQ1 freq value box
+    EXPECT_TRUE(isLime(shot.at(origin.x + 154, origin.y + 380)));      // PEQ1 freq value box
     EXPECT_TRUE(isDark(shot.at(origin.x + 130, origin.y + 248 + 23))); // the open advanced chevron
-    EXPECT_TRUE(isLime(shot.at(origin.x + 1000, origin.y + 160)));  // the plot's screen
+    EXPECT_TRUE(isLime(shot.at(origin.x + 1000, origin.y + 160)));     // the plot's screen
 }
 
 TEST_F(EditPanelSnapshot, AutoPannerWithItsAdvancedRow)
@@ -134,8 +131,8 @@ TEST_F(EditPanelSnapshot, AutoPannerWithItsAdvancedRow)
     auto& b = fx(3);
     EXPECT_EQ(b.getPreferredHeight(), 408);
     const auto origin = bodyOrigin(3);
-    EXPECT_TRUE(isLime(shot.at(origin.x + 154, origin.y + 351)));  // LFO step value box
-    EXPECT_TRUE(isDark(shot.at(origin.x + 360, origin.y + 293)));  // CH1 phase switch face
+    EXPECT_TRUE(isLime(shot.at(origin.x + 154, origin.y + 351))); // LFO step value box
+    EXPECT_TRUE(isDark(shot.at(origin.x + 360, origin.y + 293))); // CH1 phase switch face
     EXPECT_TRUE(isLime(shot.at(origin.x + 154, origin.y + 168))); // LFO freq value box
 }
 } // namespace

@@ -14,8 +14,8 @@ struct OpenCase
     bool present;
     const char* stored;
     juce::StringArray expected;
-    const char* closed;      // id closed after construction
-    const char* savedAfter;  // "uiOpen" then
+    const char* closed;     // id closed after construction
+    const char* savedAfter; // "uiOpen" then
 };
 
 class UiOpenState : public EditPanelFixture, public ::testing::WithParamInterface<OpenCase>
@@ -35,12 +35,12 @@ TEST_P(UiOpenState, IsReadOnceAndSavedWithUnknownIds)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UiOpenState,
-    ::testing::Values(OpenCase { "Missing", false, "", { "rev" }, "nothing", "rev" },
-                      OpenCase { "Empty", true, "", {}, "nothing", "" },
-                      OpenCase { "DoubleComma", true, "pre,,post", { "pre", "post" }, "nothing", "pre,post" },
-                      OpenCase { "LeadingSpaceIsPartOfTheId", true, " rev", { " rev" }, "rev", " rev" },
-                      OpenCase { "CloseRemovesEveryCopy", true, "rev,rev", { "rev", "rev" }, "rev", "" },
-                      OpenCase { "UnknownIdsStay", true, "foo,rev,,  ,preadv", { "foo", "rev", "preadv" }, "rev", "foo,preadv" }),
+    ::testing::Values(
+        OpenCase{ "Missing", false, "", { "rev" }, "nothing", "rev" }, OpenCase{ "Empty", true, "", {}, "nothing", "" },
+        OpenCase{ "DoubleComma", true, "pre,,post", { "pre", "post" }, "nothing", "pre,post" },
+        OpenCase{ "LeadingSpaceIsPartOfTheId", true, " rev", { " rev" }, "rev", " rev" },
+        OpenCase{ "CloseRemovesEveryCopy", true, "rev,rev", { "rev", "rev" }, "rev", "" },
+        OpenCase{ "UnknownIdsStay", true, "foo,rev,,  ,preadv", { "foo", "rev", "preadv" }, "rev", "foo,preadv" }),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EditPanelFixture, ConstructionWritesNothingIntoTheState)
@@ -59,7 +59,7 @@ TEST_F(EditPanelFixture, UnitChoicesAreReadClamped)
         juce::var time, level, q;
         int expectTime, expectLevel, expectQ;
     };
-    const Case cases[] {
+    const Case cases[]{
         { {}, {}, {}, 0, 0, 0 },
         { 7, 5, 1, 3, 1, 1 },
         { -2, -1, -9, 0, 0, 0 },
@@ -69,7 +69,7 @@ TEST_F(EditPanelFixture, UnitChoicesAreReadClamped)
     };
     for (const auto& c : cases)
     {
-        for (const auto& [key, value] : { std::pair { "uiTime", c.time }, { "uiLevel", c.level }, { "uiQ", c.q } })
+        for (const auto& [key, value] : { std::pair{ "uiTime", c.time }, { "uiLevel", c.level }, { "uiQ", c.q } })
             if (value.isVoid())
                 state().removeProperty(key, nullptr);
             else
@@ -142,7 +142,7 @@ TEST_F(EditPanelFixture, LayoutAtTheDesignSize)
     auto& p = makePanel();
     p.closeAllSections();
     EXPECT_EQ(p.viewport.getBounds(), juce::Rectangle<int>(34, 134, 1372, 712));
-    const int keyX[] { 286, 410, 552, 734, 876 };
+    const int keyX[]{ 286, 410, 552, 734, 876 };
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(p.navKeys[i]->getX(), keyX[i]);
     EXPECT_EQ(p.closeAllButton.getBounds(), juce::Rectangle<int>(1302, 31, 100, 32));
@@ -167,7 +167,8 @@ TEST_F(EditPanelFixture, SectionHeightsFollowTheirBodies)
         int height;
     };
     // Mixer 148, MXE with its advanced row closed 304, Hall with its advanced area closed 306, APN 275.
-    for (const auto& c : { Case { "in", 148 }, Case { "pre", 304 }, Case { "rev", 306 }, Case { "post", 275 }, Case { "out", 148 } })
+    for (const auto& c :
+         { Case{ "in", 148 }, Case{ "pre", 304 }, Case{ "rev", 306 }, Case{ "post", 275 }, Case{ "out", 148 } })
     {
         p.setSectionOpen(c.id, true);
         EXPECT_EQ(p.content.getHeight(), 340 + c.height) << c.id;

@@ -7,10 +7,7 @@
 namespace
 {
 // Probes at design points of the scaled content, in an editor at scale 0.75.
-juce::Colour design(const Snapshot& shot, float x, float y)
-{
-    return shot.at(x * 0.75f, y * 0.75f);
-}
+juce::Colour design(const Snapshot& shot, float x, float y) { return shot.at(x * 0.75f, y * 0.75f); }
 
 class EditorLook : public ::testing::TestWithParam<bool>
 {

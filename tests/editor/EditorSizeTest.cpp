@@ -4,10 +4,19 @@
 
 TEST(EditorSize, StoredScaleIsClampedAndNonNumbersOpenAtHalfSize)
 {
-    const std::pair<juce::var, double> cases[] {
-        { 0.75, 0.75 }, { 1.25, 1.25 }, { 2.0, 1.5 }, { 0.1, 0.5 }, { -1.0, 0.5 },
-        { "1.25", 1.25 }, { "abc", 0.5 }, { "nan", 0.5 }, { "inf", 0.5 }, { "-inf", 0.5 },
-        { std::numeric_limits<double>::quiet_NaN(), 0.5 }, { std::numeric_limits<double>::infinity(), 0.5 },
+    const std::pair<juce::var, double> cases[]{
+        { 0.75, 0.75 },
+        { 1.25, 1.25 },
+        { 2.0, 1.5 },
+        { 0.1, 0.5 },
+        { -1.0, 0.5 },
+        { "1.25", 1.25 },
+        { "abc", 0.5 },
+        { "nan", 0.5 },
+        { "inf", 0.5 },
+        { "-inf", 0.5 },
+        { std::numeric_limits<double>::quiet_NaN(), 0.5 },
+        { std::numeric_limits<double>::infinity(), 0.5 },
     };
     for (const auto& [stored, scale] : cases)
         EXPECT_DOUBLE_EQ(uiScaleFromState(stored), scale) << stored.toString();
@@ -15,9 +24,9 @@ TEST(EditorSize, StoredScaleIsClampedAndNonNumbersOpenAtHalfSize)
 
 TEST(EditorSize, ContentHeightIsThePanelsOrThePopupWhicheverIsLower)
 {
-    const std::tuple<bool, int, int> cases[] {
-        { false, 0, 176 }, { true, 0, 1048 }, { false, 395, 403 }, { true, 395, 1048 }, { false, 100, 176 },
-        { true, 1100, 1108 }, { false, -5, 176 },
+    const std::tuple<bool, int, int> cases[]{
+        { false, 0, 176 },   { true, 0, 1048 },    { false, 395, 403 }, { true, 395, 1048 },
+        { false, 100, 176 }, { true, 1100, 1108 }, { false, -5, 176 },
     };
     for (const auto& [open, popup, height] : cases)
         EXPECT_EQ(editorContentHeight(open, popup), height) << open << " " << popup;
@@ -30,7 +39,7 @@ TEST(EditorSize, LimitsFollowTheContentHeightRoundedHalfToEven)
         int contentHeight, minHeight, maxHeight;
     };
     // 403 gives 201.5 and 604.5: halves go to the even neighbour.
-    for (const auto& c : { Case { 176, 88, 264 }, Case { 1048, 524, 1572 }, Case { 403, 202, 604 } })
+    for (const auto& c : { Case{ 176, 88, 264 }, Case{ 1048, 524, 1572 }, Case{ 403, 202, 604 } })
     {
         const auto limits = editorSizeLimits(c.contentHeight);
         EXPECT_EQ(limits.minWidth, 720);
@@ -49,5 +58,5 @@ TEST(EditorSize, HeightsAtScaleRoundHalfToEven)
     EXPECT_EQ(editorHeight(310, 0.75), 232); // the about panel: 232.5
     EXPECT_EQ(editorHeight(316, 0.75), 237); // the save dialog
     EXPECT_DOUBLE_EQ(uiScaleForWidth(1440), 1.0);
-    EXPECT_DOUBLE_EQ(uiScaleForWidth(1000), (double) (1000.0f / 1440.0f));
+    EXPECT_DOUBLE_EQ(uiScaleForWidth(1000), (double)(1000.0f / 1440.0f));
 }

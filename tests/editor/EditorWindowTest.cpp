@@ -14,7 +14,7 @@ juce::ValueTree savedState(QUORINZQVQ5Plugin& p)
 {
     juce::MemoryBlock data;
     p.getStateInformation(data);
-    const auto xml = juce::AudioProcessor::getXmlFromBinary(data.getData(), (int) data.getSize());
+    const auto xml = juce::AudioProcessor::getXmlFromBinary(data.getData(), (int)data.getSize());
     return xml != nullptr ? juce::ValueTree::fromXml(*xml) : juce::ValueTree();
 }
 
@@ -48,7 +48,7 @@ void expectEditState(QUORINZQVQ5Editor& editor, bool open)
     EXPECT_EQ(editor.frontPanel->editKey.ledState, open ? 1 : 0);
     EXPECT_EQ(editor.frontPanel->editKey.getTitle(),
               open ? "Edit: chiudi il vurezizu parametri" : "Edit: apri il vurezizu parametri");
-    EXPECT_EQ((bool) state(editor.processor).getProperty("uiEdit"), open);
+    EXPECT_EQ((bool)state(editor.processor).getProperty("uiEdit"), open);
 }
 } // namespace
 
@@ -76,21 +76,34 @@ TEST_P(EditorOpens, AtTheStoredScaleWithinTheLimits)
     EXPECT_TRUE(editor.isResizable());
 
     expectEditState(editor, c.editOpen);
-    EXPECT_DOUBLE_EQ((double) state(processor).getProperty("uiScale"), (double) (c.width / 1440.0f));
+    EXPECT_DOUBLE_EQ((double)state(processor).getProperty("uiScale"), (double)(c.width / 1440.0f));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     StoredStates, EditorOpens,
     ::testing::Values(
-        OpeningCase { "fresh", [](juce::ValueTree&) {}, 1080, 132, false },
-        OpeningCase { "edit_on", [](juce::ValueTree& tree) { tree.setProperty("uiEdit", true, nullptr); }, 1080, 786, true },
-        OpeningCase { "scale_2", [](juce::ValueTree& tree) { tree.setProperty("uiScale", 2.0, nullptr); }, 2160, 264, false },
-        OpeningCase { "scale_0_1", [](juce::ValueTree& tree) { tree.setProperty("uiScale", 0.1, nullptr); }, 720, 88, false },
-        OpeningCase { "scale_1_25_edit", [](juce::ValueTree& tree) { tree.setProperty("uiScale", 1.25, nullptr); tree.setProperty("uiEdit", true, nullptr); }, 1800, 1310, true },
-        OpeningCase { "text_abc", [](juce::ValueTree& tree) { tree.setProperty("uiScale", "abc", nullptr); }, 720, 88, false },
-        OpeningCase { "text_nan", [](juce::ValueTree& tree) { tree.setProperty("uiScale", "nan", nullptr); }, 720, 88, false },
-        OpeningCase { "text_inf", [](juce::ValueTree& tree) { tree.setProperty("uiScale", "inf", nullptr); }, 720, 88, false },
-        OpeningCase { "negative", [](juce::ValueTree& tree) { tree.setProperty("uiScale", -1.0, nullptr); }, 720, 88, false }),
+        OpeningCase{ "fresh", [](juce::ValueTree&) {}, 1080, 132, false },
+        OpeningCase{ "edit_on", [](juce::ValueTree& tree) { tree.setProperty("uiEdit", true, nullptr); }, 1080, 786,
+                     true },
+        OpeningCase{ "scale_2", [](juce::ValueTree& tree) { tree.setProperty("uiScale", 2.0, nullptr); }, 2160, 264,
+                     false },
+        OpeningCase{ "scale_0_1", [](juce::ValueTree& tree) { tree.setProperty("uiScale", 0.1, nullptr); }, 720, 88,
+                     false },
+        OpeningCase{ "scale_1_25_edit",
+                     [](juce::ValueTree& tree)
+                     {
+                         tree.setProperty("uiScale", 1.25, nullptr);
+                         tree.setProperty("uiEdit", true, nullptr);
+                     },
+                     1800, 1310, true },
+        OpeningCase{ "text_abc", [](juce::ValueTree& tree) { tree.setProperty("uiScale", "abc", nullptr); }, 720, 88,
+                     false },
+        OpeningCase{ "text_nan", [](juce::ValueTree& tree) { tree.setProperty("uiScale", "nan", nullptr); }, 720, 88,
+                     false },
+        OpeningCase{ "text_inf", [](juce::ValueTree& tree) { tree.setProperty("uiScale", "inf", nullptr); }, 720, 88,
+                     false },
+        OpeningCase{ "negative", [](juce::ValueTree& tree) { tree.setProperty("uiScale", -1.0, nullptr); }, 720, 88,
+                     false }),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(EditorWindow, ResizesFollowEditAndPopupsWithoutRewritingTheScale)
@@ -113,7 +126,7 @@ TEST(EditorWindow, ResizesFollowEditAndPopupsWithoutRewritingTheScale)
     EXPECT_EQ(editor.getHeight(), 132);
 
     editor.setSize(1440, 176); // the user drags the corner
-    EXPECT_DOUBLE_EQ((double) state(processor).getProperty("uiScale"), 1.0);
+    EXPECT_DOUBLE_EQ((double)state(processor).getProperty("uiScale"), 1.0);
 
     state(processor).setProperty("uiScale", 0.9, nullptr); // own resizes must leave it
     editor.toggleEditPanel();
@@ -125,11 +138,11 @@ TEST(EditorWindow, ResizesFollowEditAndPopupsWithoutRewritingTheScale)
     editor.toggleEditPanel();
     EXPECT_EQ(editor.getBounds(), juce::Rectangle<int>(0, 0, 1440, 176));
     expectEditState(editor, false);
-    EXPECT_DOUBLE_EQ((double) state(processor).getProperty("uiScale"), 0.9);
+    EXPECT_DOUBLE_EQ((double)state(processor).getProperty("uiScale"), 0.9);
 
     // A collapsed view keeps the scale and the transform it had.
     editor.setSize(0, 0);
-    EXPECT_DOUBLE_EQ((double) state(processor).getProperty("uiScale"), 0.9);
+    EXPECT_DOUBLE_EQ((double)state(processor).getProperty("uiScale"), 0.9);
     EXPECT_FLOAT_EQ(scaleOf(editor.content), 1.0f);
 }
 
@@ -141,8 +154,9 @@ TEST(EditorWindow, PopupsAreChildrenOfTheContentAtTheirPlaces)
     EXPECT_EQ(editor.presetBar.browser.getBounds(), juce::Rectangle<int>(offset + 112, 44, 760, 351));
     EXPECT_EQ(editor.presetBar.saveDialog.getBounds(), juce::Rectangle<int>(offset + 269, 44, 380, 264));
     EXPECT_EQ(editor.presetBar.aboutPanel.getBounds(), juce::Rectangle<int>(1128, 44, 300, 258));
-    juce::Component* order[] { editor.frontPanel.get(), editor.editPanel.get(), &editor.presetBar, &editor.presetBar.dismiss,
-                               &editor.presetBar.browser, &editor.presetBar.saveDialog, &editor.presetBar.aboutPanel };
+    juce::Component* order[]{ editor.frontPanel.get(),     editor.editPanel.get(),    &editor.presetBar,
+                              &editor.presetBar.dismiss,   &editor.presetBar.browser, &editor.presetBar.saveDialog,
+                              &editor.presetBar.aboutPanel };
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(editor.content.getChildComponent(i), order[i]) << i;
     EXPECT_FALSE(editor.presetBar.browser.isVisible());
@@ -160,7 +174,7 @@ TEST(EditorWindow, ViewSettingsTravelWithThePluginState)
         processor.getStateInformation(saved);
     }
     QUORINZQVQ5Plugin processor;
-    processor.setStateInformation(saved.getData(), (int) saved.getSize());
+    processor.setStateInformation(saved.getData(), (int)saved.getSize());
     QUORINZQVQ5Editor editor(processor);
     EXPECT_EQ(editor.getBounds(), juce::Rectangle<int>(0, 0, 1440, 1048));
     expectEditState(editor, true);
@@ -173,12 +187,12 @@ TEST(EditorWindow, WritesLandInTheStateTheHostRestoredMeanwhile)
     processor.getStateInformation(fresh);
 
     QUORINZQVQ5Editor editor(processor);
-    processor.setStateInformation(fresh.getData(), (int) fresh.getSize());
+    processor.setStateInformation(fresh.getData(), (int)fresh.getSize());
     editor.toggleEditPanel();
     editor.setSize(1440, 1048);
     const auto saved = savedState(processor);
-    EXPECT_TRUE((bool) saved.getProperty("uiEdit"));
-    EXPECT_DOUBLE_EQ((double) saved.getProperty("uiScale"), 1.0);
+    EXPECT_TRUE((bool)saved.getProperty("uiEdit"));
+    EXPECT_DOUBLE_EQ((double)saved.getProperty("uiScale"), 1.0);
 }
 
 TEST(EditorWindow, ClosingOneOfTwoEditorsKeepsTheOthersLookAsDefault)
@@ -187,8 +201,8 @@ TEST(EditorWindow, ClosingOneOfTwoEditorsKeepsTheOthersLookAsDefault)
     {
         SCOPED_TRACE(newerFirst ? "the newer editor closes first" : "the older editor closes first");
         QUORINZQVQ5Plugin first, second;
-        std::unique_ptr<QUORINZQVQ5Editor> editors[2] { std::make_unique<QUORINZQVQ5Editor>(first),
-                                                        std::make_unique<QUORINZQVQ5Editor>(second) };
+        std::unique_ptr<QUORINZQVQ5Editor> editors[2]{ std::make_unique<QUORINZQVQ5Editor>(first),
+                                                       std::make_unique<QUORINZQVQ5Editor>(second) };
         EXPECT_EQ(&juce::LookAndFeel::getDefaultLookAndFeel(), &editors[1]->lookAndFeel);
         auto& closing = editors[newerFirst ? 1 : 0];
         auto& staying = editors[newerFirst ? 0 : 1];
@@ -211,7 +225,9 @@ TEST(EditorWindow, TheBarsPopupsGrowTheEditorAndHidingThemShrinksIt)
     QUORINZQVQ5Plugin processor;
     QUORINZQVQ5Editor editor(processor);
     auto& bar = editor.presetBar;
-    const std::pair<juce::Component*, int> popups[] { { &bar.browser, 302 }, { &bar.saveDialog, 237 }, { &bar.aboutPanel, 232 } };
+    const std::pair<juce::Component*, int> popups[]{ { &bar.browser, 302 },
+                                                     { &bar.saveDialog, 237 },
+                                                     { &bar.aboutPanel, 232 } };
     for (const auto& [popup, height] : popups)
     {
         bar.showPopup(*popup);
@@ -221,5 +237,5 @@ TEST(EditorWindow, TheBarsPopupsGrowTheEditorAndHidingThemShrinksIt)
         EXPECT_EQ(editor.getBounds(), juce::Rectangle<int>(0, 0, 1080, 132));
         EXPECT_EQ(editor.popupBottom, 0);
     }
-    EXPECT_DOUBLE_EQ((double) state(processor).getProperty("uiScale"), 0.75);
+    EXPECT_DOUBLE_EQ((double)state(processor).getProperty("uiScale"), 0.75);
 }

@@ -48,8 +48,8 @@ juce::File resourceFolder() { return juce::File(Q5_SOURCE_DIR).getChildFile("res
 
 TEST(EmbeddedResources, EveryFileIsThereUnderItsNameInOrder)
 {
-    ASSERT_EQ(BinaryData::namedResourceListSize, (int) std::size(resources));
-    for (int i = 0; i < (int) std::size(resources); ++i)
+    ASSERT_EQ(BinaryData::namedResourceListSize, (int)std::size(resources));
+    for (int i = 0; i < (int)std::size(resources); ++i)
     {
         const auto& r = resources[i];
         SCOPED_TRACE(r.fileName);
@@ -58,7 +58,7 @@ TEST(EmbeddedResources, EveryFileIsThereUnderItsNameInOrder)
         int size = -1;
         const char* data = q5ui::getEmbeddedResource(r.resourceName, size);
         ASSERT_NE(data, nullptr);
-        EXPECT_EQ((juce::int64) size, resourceFolder().getChildFile(r.fileName).getSize());
+        EXPECT_EQ((juce::int64)size, resourceFolder().getChildFile(r.fileName).getSize());
     }
 }
 
@@ -68,8 +68,8 @@ TEST(EmbeddedResources, UnknownNamesFindNothing)
     EXPECT_EQ(q5ui::getEmbeddedResource("nope", size), nullptr);
     EXPECT_EQ(size, 0);
     EXPECT_FALSE(q5ui::findEmbeddedAsset("nope.png").isValid());
-    EXPECT_FALSE(q5ui::findEmbeddedAsset("Frontale.png").isValid()); // names match exactly
-    EXPECT_FALSE(q5ui::findEmbeddedAsset("frontale_png").isValid()); // a resource name is no file name
+    EXPECT_FALSE(q5ui::findEmbeddedAsset("Frontale.png").isValid());   // names match exactly
+    EXPECT_FALSE(q5ui::findEmbeddedAsset("frontale_png").isValid());   // a resource name is no file name
     EXPECT_FALSE(q5ui::findEmbeddedAsset("Doto-Black.ttf").isValid()); // not an image
 }
 
@@ -122,10 +122,10 @@ std::vector<juce::juce_wchar> missingCharacters(const char* fileName, const juce
         return { 0 };
     if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(data), size, 0, &face) == 0)
     {
-        for (auto t = text.getCharPointer(); ! t.isEmpty();)
+        for (auto t = text.getCharPointer(); !t.isEmpty();)
         {
             const auto c = t.getAndAdvance();
-            if (FT_Get_Char_Index(face, (FT_ULong) c) == 0)
+            if (FT_Get_Char_Index(face, (FT_ULong)c) == 0)
                 missing.push_back(c);
         }
         FT_Done_Face(face);
@@ -143,7 +143,7 @@ juce::String missingText(const char* fileName, const juce::String& text)
 {
     juce::String missing;
     for (auto c : missingCharacters(fileName, text))
-        missing << "U+" << juce::String::toHexString((int) c).paddedLeft('0', 4) << " ";
+        missing << "U+" << juce::String::toHexString((int)c).paddedLeft('0', 4) << " ";
     return missing;
 }
 }
@@ -153,15 +153,9 @@ TEST(EmbeddedResources, EveryFaceHoldsTheCharactersDrawnWithIt)
     const auto plusMinus = utf8("\xc2\xb1");
     const auto bar = utf8("\xe2\x86\x91\xe2\x86\x93\xc3\xa9\xc5\xa0\xc5\xa1\xc3\xa0\xc3\xbc");
     const FaceCase faces[] = {
-        { "Vurezizu-Regular.otf", plusMinus },
-        { "Vurezizu-Bold.otf", plusMinus },
-        { "Doto-Black.ttf", {} },
-        { "Archivo_Medium.ttf", bar },
-        { "Archivo_SemiBold112.ttf", bar },
-        { "Archivo_ExtraBold125.ttf", bar },
-        { "IBMPlexMono_Regular.ttf", bar },
-        { "IBMPlexMono_SemiBold.ttf", bar },
-        { "IBMPlexMono_Bold.ttf", bar },
+        { "Vurezizu-Regular.otf", plusMinus }, { "Vurezizu-Bold.otf", plusMinus },  { "Doto-Black.ttf", {} },
+        { "Archivo_Medium.ttf", bar },         { "Archivo_SemiBold112.ttf", bar },  { "Archivo_ExtraBold125.ttf", bar },
+        { "IBMPlexMono_Regular.ttf", bar },    { "IBMPlexMono_SemiBold.ttf", bar }, { "IBMPlexMono_Bold.ttf", bar },
     };
     for (const auto& face : faces)
     {
@@ -181,12 +175,17 @@ TEST(EmbeddedResources, EveryFixedTextBeyondAsciiHasItsGlyphs)
         juce::String text;
     } texts[] = {
         { "Vurezizu-Regular.otf", "front panel, input caption", utf8("CH1 \xe2\x97\x8e CH2") },
-        { "Vurezizu-Regular.otf", "front panel, meter scale", utf8("\xe2\x88\x92" "20") },
+        { "Vurezizu-Regular.otf", "front panel, meter scale",
+          utf8("\xe2\x88\x92"
+               "20") },
         { "Vurezizu-Regular.otf", "section summaries, knob captions", summarySeparator() + rangeDash() },
         { "Vurezizu-Regular.otf", "edit panel heading", utf8("P1 \xc2\xb7 parameters") },
-        { "Doto-Black.ttf", "EQ plot, range", utf8("\xc2\xb1" "12dB") },
+        { "Doto-Black.ttf", "EQ plot, range",
+          utf8("\xc2\xb1"
+               "12dB") },
         { "Archivo_SemiBold112.ttf", "browser, save key", utf8("Save as\xe2\x80\xa6") },
-        { "IBMPlexMono_Regular.ttf", "browser footer", utf8("\xe2\x86\x91 \xe2\x86\x93 to audition \xc2\xb7 Enter to load") },
+        { "IBMPlexMono_Regular.ttf", "browser footer",
+          utf8("\xe2\x86\x91 \xe2\x86\x93 to audition \xc2\xb7 Enter to load") },
         { "IBMPlexMono_Regular.ttf", "bar LCD, bank label", utf8("FACTORY \xc2\xb7 A1") },
     };
     for (const auto& t : texts)
@@ -214,10 +213,13 @@ TEST(EmbeddedResources, BothLogosAreOutlinesFillingTheirViewBoxes)
         EXPECT_NEAR(bounds.getRight(), viewBox.getRight(), 0.01f);
         EXPECT_NEAR(bounds.getBottom(), viewBox.getBottom(), 0.01f);
 
-        Painter view(juce::roundToInt(viewBox.getWidth() * 2), juce::roundToInt(viewBox.getHeight() * 2), [&](juce::Graphics& g) {
-            g.fillAll(juce::Colour(0xff202020));
-            drawable->drawWithin(g, view.getLocalBounds().toFloat(), juce::RectanglePlacement::centred, 1.0f);
-        });
+        Painter view(juce::roundToInt(viewBox.getWidth() * 2), juce::roundToInt(viewBox.getHeight() * 2),
+                     [&](juce::Graphics& g)
+                     {
+                         g.fillAll(juce::Colour(0xff202020));
+                         drawable->drawWithin(g, view.getLocalBounds().toFloat(), juce::RectanglePlacement::centred,
+                                              1.0f);
+                     });
         snapshot(view, 2.0f, juce::String("logo_") + name);
     }
 }

@@ -30,9 +30,8 @@ std::vector<double> engineImpulseResponse(QUORINZQVQ5Plugin& processor, const Pl
 {
     const bool isPost = std::string(c.prefix) == "post";
     auto parameters = q5::resolveEffectBlockParameters(
-        [&](std::string_view id) -> const std::atomic<float>* {
-            return processor.parameters.getRawParameterValue(juce::String(std::string(id)));
-        },
+        [&](std::string_view id) -> const std::atomic<float>*
+        { return processor.parameters.getRawParameterValue(juce::String(std::string(id))); },
         c.prefix, isPost);
     q5::EffectBlock block;
     block.prepare(40000.0);
@@ -44,7 +43,7 @@ std::vector<double> engineImpulseResponse(QUORINZQVQ5Plugin& processor, const Pl
     std::vector<double> response(static_cast<std::size_t>(length));
     for (int n = 0; n < length; ++n)
     {
-        float x[2] { 0.0f, 0.0f };
+        float x[2]{ 0.0f, 0.0f };
         x[input] = n == 0 ? 1.0f : 0.0f;
         if (c.type == 3)
             block.stereoEq.process(x[0], x[1]);
@@ -93,15 +92,66 @@ TEST_P(EqPlotAgainstEngine, DrawnCurveIsTheEngineResponse)
     RecordProperty("worstDeviationDb", juce::String(worst, 9).toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, EqPlotAgainstEngine,
-    ::testing::Values(
-        PlotCase { "StereoEqBoostAndCut", "pre", 3, 0, { { "seqBassB1", 34 }, { "seqBassG1", 12 }, { "seqTrebB1", 54 }, { "seqTrebG1", -12 }, { "seqPeqB1", 40 }, { "seqPeqG1", 6 }, { "seqPeqQ1", 2 } } },
-        PlotCase { "StereoEqNarrowCutAtTheTop", "post", 3, 0, { { "seqPeqB1", 65 }, { "seqPeqG1", -12 }, { "seqPeqQ1", 7 }, { "seqBassB1", 4 }, { "seqBassG1", 7.5f }, { "seqTrebB1", 65 }, { "seqTrebG1", 3.3f } } },
-        PlotCase { "StereoEqChannel2", "pre", 3, 1, { { "seqBassG1", 12 }, { "seqPeqB2", 16 }, { "seqPeqG2", 9.9f }, { "seqPeqQ2", 0 }, { "seqBassB2", 10 }, { "seqBassG2", -6.1f }, { "seqTrebB2", 32 }, { "seqTrebG2", 12 } } },
-        PlotCase { "StereoExciterChannel2", "post", 4, 1, { { "excBassB2", 20 }, { "excBassG2", 8 }, { "excTrebB2", 60 }, { "excTrebG2", -4.4f }, { "excBassG1", -12 } } },
-        PlotCase { "MonoExciterTwoPeaks", "post", 5, 1, { { "excBassB1", 30 }, { "excBassG1", -3 }, { "excTrebB1", 50 }, { "excTrebG1", 5 }, { "excP1B", 30 }, { "excP1G", 9 }, { "excP1Q", 5 }, { "excP2B", 58 }, { "excP2G", -9 }, { "excP2Q", 1 }, { "excBassG2", 12 } } }),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, EqPlotAgainstEngine,
+                         ::testing::Values(PlotCase{ "StereoEqBoostAndCut",
+                                                     "pre",
+                                                     3,
+                                                     0,
+                                                     { { "seqBassB1", 34 },
+                                                       { "seqBassG1", 12 },
+                                                       { "seqTrebB1", 54 },
+                                                       { "seqTrebG1", -12 },
+                                                       { "seqPeqB1", 40 },
+                                                       { "seqPeqG1", 6 },
+                                                       { "seqPeqQ1", 2 } } },
+                                           PlotCase{ "StereoEqNarrowCutAtTheTop",
+                                                     "post",
+                                                     3,
+                                                     0,
+                                                     { { "seqPeqB1", 65 },
+                                                       { "seqPeqG1", -12 },
+                                                       { "seqPeqQ1", 7 },
+                                                       { "seqBassB1", 4 },
+                                                       { "seqBassG1", 7.5f },
+                                                       { "seqTrebB1", 65 },
+                                                       { "seqTrebG1", 3.3f } } },
+                                           PlotCase{ "StereoEqChannel2",
+                                                     "pre",
+                                                     3,
+                                                     1,
+                                                     { { "seqBassG1", 12 },
+                                                       { "seqPeqB2", 16 },
+                                                       { "seqPeqG2", 9.9f },
+                                                       { "seqPeqQ2", 0 },
+                                                       { "seqBassB2", 10 },
+                                                       { "seqBassG2", -6.1f },
+                                                       { "seqTrebB2", 32 },
+                                                       { "seqTrebG2", 12 } } },
+                                           PlotCase{ "StereoExciterChannel2",
+                                                     "post",
+                                                     4,
+                                                     1,
+                                                     { { "excBassB2", 20 },
+                                                       { "excBassG2", 8 },
+                                                       { "excTrebB2", 60 },
+                                                       { "excTrebG2", -4.4f },
+                                                       { "excBassG1", -12 } } },
+                                           PlotCase{ "MonoExciterTwoPeaks",
+                                                     "post",
+                                                     5,
+                                                     1,
+                                                     { { "excBassB1", 30 },
+                                                       { "excBassG1", -3 },
+                                                       { "excTrebB1", 50 },
+                                                       { "excTrebG1", 5 },
+                                                       { "excP1B", 30 },
+                                                       { "excP1G", 9 },
+                                                       { "excP1Q", 5 },
+                                                       { "excP2B", 58 },
+                                                       { "excP2G", -9 },
+                                                       { "excP2Q", 1 },
+                                                       { "excBassG2", 12 } } }),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(EqPlot, ZeroGainsDrawTheFlatLine)
 {
@@ -147,7 +197,8 @@ TEST(EqPlot, GainIndexRoundsAsTheEngine)
 {
     QUORINZQVQ5Plugin processor;
     EqPlot plot(processor.parameters, "pre");
-    const std::pair<float, int> cases[] { { -12.0f, 0 }, { 0.0f, 120 }, { 12.0f, 240 }, { 0.1f, 121 }, { -0.1f, 119 }, { 3.3f, 153 } };
+    const std::pair<float, int> cases[]{ { -12.0f, 0 }, { 0.0f, 120 },  { 12.0f, 240 },
+                                         { 0.1f, 121 }, { -0.1f, 119 }, { 3.3f, 153 } };
     for (const auto& [dB, index] : cases)
     {
         processor.setParameterPlain("pre_seqBassG1", dB);

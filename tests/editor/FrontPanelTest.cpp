@@ -9,16 +9,13 @@
 
 namespace
 {
-void pumpMessages(int milliseconds = 60)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(milliseconds);
-}
+void pumpMessages(int milliseconds = 60) { juce::MessageManager::getInstance()->runDispatchLoopUntil(milliseconds); }
 
 int entryWithCode(const PresetManager& presets, const juce::String& code)
 {
     for (size_t i = 0; i < presets.entries.size(); ++i)
         if (presets.entries[i].code == code)
-            return (int) i;
+            return (int)i;
     return -1;
 }
 
@@ -37,7 +34,7 @@ struct GestureCounter : juce::AudioProcessorParameter::Listener
 struct FrontPanelTest : ::testing::Test
 {
     QUORINZQVQ5Plugin processor;
-    FrontPanel panel { processor, [this] { ++editClicks; } };
+    FrontPanel panel{ processor, [this] { ++editClicks; } };
     int editClicks = 0;
 
     float plain(const juce::String& id) { return processor.parameters.getRawParameterValue(id)->load(); }
@@ -58,11 +55,11 @@ struct FrontPanelTest : ::testing::Test
 TEST_F(FrontPanelTest, LaysOutKnobsKeysAndDisplayInDesignUnits)
 {
     EXPECT_EQ(panel.getBounds(), juce::Rectangle<int>(0, 0, 1440, 128));
-    const std::pair<juce::Component*, juce::Rectangle<int>> cases[] {
-        { &panel.inputKnob, { 172, 36, 78, 78 } }, { &panel.dryKnob, { 279, 36, 78, 78 } },
+    const std::pair<juce::Component*, juce::Rectangle<int>> cases[]{
+        { &panel.inputKnob, { 172, 36, 78, 78 } },  { &panel.dryKnob, { 279, 36, 78, 78 } },
         { &panel.effectKnob, { 386, 36, 78, 78 } }, { &panel.editKey, { 1234, 17, 76, 46 } },
         { &panel.bypassKey, { 1313, 17, 76, 46 } }, { &panel.prevKey, { 1234, 67, 76, 46 } },
-        { &panel.nextKey, { 1313, 67, 76, 46 } }, { &panel.lcd, { 642, 37, 558, 55 } },
+        { &panel.nextKey, { 1313, 67, 76, 46 } },   { &panel.lcd, { 642, 37, 558, 55 } },
     };
     for (const auto& [component, bounds] : cases)
         EXPECT_EQ(component->getBounds(), bounds) << component->getTitle();
@@ -70,8 +67,10 @@ TEST_F(FrontPanelTest, LaysOutKnobsKeysAndDisplayInDesignUnits)
 
 TEST_F(FrontPanelTest, KnobsAreTitledBoundAndReturnToOneHundred)
 {
-    const std::tuple<q5ui::KnobSlider*, const char*, const char*> knobs[] {
-        { &panel.inputKnob, "Input", "inputGain" }, { &panel.dryKnob, "Dry", "dryLevel" }, { &panel.effectKnob, "Effect", "effectLevel" },
+    const std::tuple<q5ui::KnobSlider*, const char*, const char*> knobs[]{
+        { &panel.inputKnob, "Input", "inputGain" },
+        { &panel.dryKnob, "Dry", "dryLevel" },
+        { &panel.effectKnob, "Effect", "effectLevel" },
     };
     for (const auto& [knob, title, id] : knobs)
     {
@@ -96,13 +95,10 @@ TEST_F(FrontPanelTest, MeterRisesAtOnceFallsSlowlyAndTakesEachPeak)
         float peak1, peak2, db1, db2;
     };
     const float inf = std::numeric_limits<float>::infinity();
-    const Tick ticks[] {
-        { 1.0f, 0.5f, 0.0f, -6.0206f },
-        { 0.0f, 0.0f, -1.5f, -7.5206f },
-        { 0.0f, 0.0f, -3.0f, -9.0206f },
-        { std::numeric_limits<float>::quiet_NaN(), 0.25f, -4.5f, -10.5206f },
-        { inf, 0.25f, 120.0f, -12.0206f },
-        { 0.0f, 0.0f, 118.5f, -13.5206f },
+    const Tick ticks[]{
+        { 1.0f, 0.5f, 0.0f, -6.0206f },    { 0.0f, 0.0f, -1.5f, -7.5206f },
+        { 0.0f, 0.0f, -3.0f, -9.0206f },   { std::numeric_limits<float>::quiet_NaN(), 0.25f, -4.5f, -10.5206f },
+        { inf, 0.25f, 120.0f, -12.0206f }, { 0.0f, 0.0f, 118.5f, -13.5206f },
     };
     for (const auto& t : ticks)
     {
@@ -140,7 +136,9 @@ TEST_F(FrontPanelTest, BypassKeyAndHostBypassAreOneControl)
 TEST_F(FrontPanelTest, PresetKeysWrapThroughTheFactorySlotsAsOneGesture)
 {
     auto& presetIndex = *processor.parameters.getParameter("presetIndex");
-    const std::tuple<float, int, float> cases[] { { 0.0f, -1, 99.0f }, { 0.0f, 1, 1.0f }, { 99.0f, 1, 0.0f }, { 42.0f, -1, 41.0f } };
+    const std::tuple<float, int, float> cases[]{
+        { 0.0f, -1, 99.0f }, { 0.0f, 1, 1.0f }, { 99.0f, 1, 0.0f }, { 42.0f, -1, 41.0f }
+    };
     for (const auto& [from, delta, to] : cases)
     {
         setPlain("presetIndex", from);

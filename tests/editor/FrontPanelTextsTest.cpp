@@ -6,10 +6,7 @@
 
 namespace
 {
-int leadingSpaces(const juce::String& text)
-{
-    return text.length() - text.trimStart().length();
-}
+int leadingSpaces(const juce::String& text) { return text.length() - text.trimStart().length(); }
 
 juce::String spaces(int n) { return juce::String::repeatedString(" ", n); }
 } // namespace
@@ -17,15 +14,15 @@ juce::String spaces(int n) { return juce::String::repeatedString(" ", n); }
 TEST(FrontPanelLcdLines, EveryRowIsTwentyThreeCharactersCentredUnlessSetByHand)
 {
     // (preset number, row 2 or 3) of the rows that keep the unit's own indent
-    const std::map<std::pair<int, int>, int> byHand {
-        { { 6, 3 }, 2 }, { { 7, 2 }, 4 }, { { 12, 2 }, 1 }, { { 18, 3 }, 6 }, { { 26, 3 }, 6 }, { { 33, 3 }, 4 },
+    const std::map<std::pair<int, int>, int> byHand{
+        { { 6, 3 }, 2 },  { { 7, 2 }, 4 },  { { 12, 2 }, 1 }, { { 18, 3 }, 6 }, { { 26, 3 }, 6 }, { { 33, 3 }, 4 },
         { { 40, 2 }, 6 }, { { 56, 2 }, 5 }, { { 74, 2 }, 1 }, { { 93, 2 }, 6 }, { { 93, 3 }, 1 },
     };
     for (size_t i = 0; i < frontPanelLcdLines.size(); ++i)
     {
         const juce::String row(frontPanelLcdLines[i]);
-        const int preset = (int) i / 2 + 1;
-        const int line = (int) i % 2 + 2;
+        const int preset = (int)i / 2 + 1;
+        const int line = (int)i % 2 + 2;
         SCOPED_TRACE(("P" + juce::String(preset) + " line " + juce::String(line)).toStdString());
         ASSERT_EQ(row.length(), 23);
         const auto text = row.trim();
@@ -55,7 +52,7 @@ TEST(FrontPanelLcdLines, SplitNamesIntoTwoRows)
         juce::String name, line2, line3;
     };
     const juce::String crème = juce::CharPointer_UTF8("Cr\xc3\xa8me");
-    const Case cases[] {
+    const Case cases[]{
         { "", spaces(11), "" },
         { "Init", spaces(9) + "Init", "" },
         { "Grand Canyon (CD 1)", "  Grand Canyon (CD 1)", "" },
@@ -81,8 +78,9 @@ TEST(FrontPanelLcdLines, SplitNamesIntoTwoRows)
 
 TEST(FrontPanelLcdLines, LineOnePutsItsColonInColumnSeven)
 {
-    const std::pair<const char*, int> cases[] {
-        { "1:HLR", 6 }, { "100:PLR", 4 }, { "Q5U:RMR", 4 }, { "USR:M-S", 4 }, { "HLR", 7 }, { ":HLR", 7 }, { "12345678:X", 0 },
+    const std::pair<const char*, int> cases[]{
+        { "1:HLR", 6 }, { "100:PLR", 4 }, { "Q5U:RMR", 4 },    { "USR:M-S", 4 },
+        { "HLR", 7 },   { ":HLR", 7 },    { "12345678:X", 0 },
     };
     for (const auto& [line, start] : cases)
         EXPECT_EQ(lcdLine1StartColumn(line), start) << line;
@@ -95,11 +93,12 @@ TEST(FrontPanelLcdLines, DisplayTextsFollowPresetAlgorithmAndLibraryEntry)
         int presetIndex, algorithm, currentIndex, bank;
         juce::String name, line1, line2, line3, title;
     };
-    const Case cases[] {
+    const Case cases[]{
         { 0, 1, 0, 0, "Brilliant hall", "1:HLR", "    Brilliant hall     ", spaces(23), "Preset 1, Brilliant hall" },
         { 99, 3, 99, 0, "x", "100:PLR", "Special panner E.piano ", "don't mix with DRYsound",
           "Preset 100, Special panner E.piano don't mix with DRYsound" },
-        { 0, 2, 100, 1, "Grand Canyon (CD 1)", "Q5U:RMR", "  Grand Canyon (CD 1)", "", "User preset, Grand Canyon (CD 1)" },
+        { 0, 2, 100, 1, "Grand Canyon (CD 1)", "Q5U:RMR", "  Grand Canyon (CD 1)", "",
+          "User preset, Grand Canyon (CD 1)" },
         { 5, 6, 150, 2, "My vocal plate", "USR:M-S", "    My vocal plate", "", "User preset, My vocal plate" },
         { 0, 1, -1, 0, "Init", "USR:HLR", spaces(9) + "Init", "", "User preset, Init" },
         { 0, 7, 0, 0, "Brilliant hall", "1:???", "    Brilliant hall     ", spaces(23), "Preset 1, Brilliant hall" },

@@ -30,8 +30,7 @@ struct Gallery : Backdrop
           knob(tree, "level", "Level", q5ui::percentText, {}, juce::Colour(0xffe9e6df), "caption"),
           field(tree, "level", q5ui::percentText),
           choices(tree, "type", { { 1, "T1", "one" }, { 3, "T3", "three" }, { 5, "T5", "five" } }, 50, {}),
-          phase(tree, "phase", "NOR", "INV"),
-          units({ "word", "msec", "m", "feet" }, 1, {})
+          phase(tree, "phase", "NOR", "INV"), units({ "word", "msec", "m", "feet" }, 1, {})
     {
         setSize(560, 190);
         knob.setBounds(10, 10, 76, 123);
@@ -56,15 +55,15 @@ struct Gallery : Backdrop
         choices.setBounds(10, 145, 162, 40);
         phase.setBounds(190, 150, 60, 20);
         units.setBounds(280, 150, 200, 20);
-        for (juce::Component* c : std::initializer_list<juce::Component*> { &knob, &dry, &input, &field, &plainKey, &litKey,
-                                                                             &unlitKey, &choices, &phase, &units })
+        for (juce::Component* c : std::initializer_list<juce::Component*>{
+                 &knob, &dry, &input, &field, &plainKey, &litKey, &unlitKey, &choices, &phase, &units })
             addAndMakeVisible(c);
     }
 
     q5ui::Knob knob;
     q5ui::KnobSlider dry, input;
     q5ui::LcdField field;
-    q5ui::KeyButton plainKey { "EDIT", {} }, litKey { "BYPASS", "on" }, unlitKey { "EDIT", {} };
+    q5ui::KeyButton plainKey{ "EDIT", {} }, litKey{ "BYPASS", "on" }, unlitKey{ "EDIT", {} };
     q5ui::ChoiceRow choices;
     q5ui::PhaseSwitch phase;
     q5ui::OptionRow units;
@@ -85,7 +84,8 @@ TEST_P(GalleryTest, KitControlsAsTheyAreSeen)
     const auto [skinned, scale] = GetParam();
     q5ui::skinRegistry().enabled = skinned;
     Gallery gallery(processor.parameters);
-    const auto shot = snapshot(gallery, scale, juce::String("gallery_") + (skinned ? "skinned" : "painted") + "_x" + juce::String((int) scale));
+    const auto shot = snapshot(
+        gallery, scale, juce::String("gallery_") + (skinned ? "skinned" : "painted") + "_x" + juce::String((int)scale));
 
     // An LCD's lime, left of its centred text.
     const auto lcd = shot.at(286, 32);
@@ -109,5 +109,4 @@ TEST_P(GalleryTest, KitControlsAsTheyAreSeen)
     EXPECT_TRUE(colourNear(shot.at(10 + 41, 145 + 8), q5ui::colours::ledOff, 8));
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, GalleryTest,
-                         ::testing::Combine(::testing::Bool(), ::testing::Values(1.0f, 2.0f)));
+INSTANTIATE_TEST_SUITE_P(Looks, GalleryTest, ::testing::Combine(::testing::Bool(), ::testing::Values(1.0f, 2.0f)));

@@ -18,7 +18,8 @@ TEST_F(LookTest, KitControlsBindToTheProcessorsParameters)
         algorithms.push_back({ i, juce::String(i), {} });
     int heard = -1;
     q5ui::ChoiceRow row(tree, "rev_algorithm", std::move(algorithms), 40, [&](int v) { heard = v; });
-    const int current = juce::roundToInt(tree.getParameter("rev_algorithm")->convertFrom0to1(tree.getParameter("rev_algorithm")->getValue()));
+    const int current = juce::roundToInt(
+        tree.getParameter("rev_algorithm")->convertFrom0to1(tree.getParameter("rev_algorithm")->getValue()));
     EXPECT_EQ(heard, current);
     EXPECT_EQ(row.keys[current]->ledState, 1);
 

@@ -17,7 +17,10 @@ struct KitTest : LookTest
     FixtureProcessor processor;
     juce::AudioProcessorValueTreeState& tree = processor.parameters;
 
-    float plain(const char* id) const { return tree.getParameter(id)->convertFrom0to1(tree.getParameter(id)->getValue()); }
+    float plain(const char* id) const
+    {
+        return tree.getParameter(id)->convertFrom0to1(tree.getParameter(id)->getValue());
+    }
 
     // Sets a parameter the way host automation does: from another thread.
     void setFromHost(const char* id, float plainValue)
@@ -30,18 +33,30 @@ struct KitTest : LookTest
 
 juce::MouseEvent mouseAt(juce::Component& c, juce::Point<float> at, juce::Point<float> down, bool dragged)
 {
-    return { juce::Desktop::getInstance().getMainMouseSource(), at, juce::ModifierKeys::leftButtonModifier,
-             juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, juce::Time::getCurrentTime(), down,
-             juce::Time::getCurrentTime(), 1, dragged };
+    return { juce::Desktop::getInstance().getMainMouseSource(),
+             at,
+             juce::ModifierKeys::leftButtonModifier,
+             juce::MouseInputSource::defaultPressure,
+             0.0f,
+             0.0f,
+             0.0f,
+             0.0f,
+             &c,
+             &c,
+             juce::Time::getCurrentTime(),
+             down,
+             juce::Time::getCurrentTime(),
+             1,
+             dragged };
 }
 
 // A press, a drag of dy units up in several steps and a release, as a person drags a knob.
 void dragUp(juce::Component& c, float dy)
 {
-    const juce::Point<float> start { (float) c.getWidth() / 2.0f, (float) c.getHeight() / 2.0f };
+    const juce::Point<float> start{ (float)c.getWidth() / 2.0f, (float)c.getHeight() / 2.0f };
     c.mouseDown(mouseAt(c, start, start, false));
     for (int step = 1; step <= 5; ++step)
-        c.mouseDrag(mouseAt(c, start.translated(0.0f, -dy * (float) step / 5.0f), start, true));
+        c.mouseDrag(mouseAt(c, start.translated(0.0f, -dy * (float)step / 5.0f), start, true));
     c.mouseUp(mouseAt(c, start.translated(0.0f, -dy), start, true));
 }
 
@@ -64,7 +79,7 @@ std::vector<int> lit(const q5ui::ChoiceRow& row)
     std::vector<int> result;
     for (int i = 0; i < row.keys.size(); ++i)
         if (row.keys[i]->ledState == 1)
-            result.push_back(row.entries[(size_t) i].value);
+            result.push_back(row.entries[(size_t)i].value);
     return result;
 }
 }
@@ -84,14 +99,14 @@ TEST_F(KitTest, AKnobDragIsOneGestureAndFollowsTheHost)
     EXPECT_EQ(host.ends, 1);
     EXPECT_GT(plain("level"), 33.4f);
     EXPECT_GT(changes, 0);
-    EXPECT_FLOAT_EQ((float) knob.slider.getValue(), plain("level"));
+    EXPECT_FLOAT_EQ((float)knob.slider.getValue(), plain("level"));
 
     setFromHost("level", 80.0f);
     EXPECT_NEAR(knob.slider.getValue(), 80.0, 1e-4);
 
     // A double-click returns it to the default, on the parameter's steps, as one gesture.
     EXPECT_NEAR(knob.slider.getDoubleClickReturnValue(), 33.3, 1e-5);
-    const juce::Point<float> centre { 38, 38 };
+    const juce::Point<float> centre{ 38, 38 };
     knob.slider.mouseDoubleClick(mouseAt(knob.slider, centre, centre, false));
     EXPECT_NEAR(plain("level"), 33.3f, 1e-4f);
     EXPECT_EQ(host.begins, 2);
@@ -117,7 +132,14 @@ TEST_F(KitTest, AnLcdFieldDragsFinerAndReturnsToItsDefault)
 TEST_F(KitTest, KnobLayoutAndValueBox)
 {
     double shown = -1.0;
-    q5ui::Knob knob(tree, "level", "Level", [&](double v) { shown = v; return q5ui::percentText(v); }, {}, juce::Colours::white, "cap");
+    q5ui::Knob knob(
+        tree, "level", "Level",
+        [&](double v)
+        {
+            shown = v;
+            return q5ui::percentText(v);
+        },
+        {}, juce::Colours::white, "cap");
     knob.setSize(60, 124);
     EXPECT_EQ(knob.slider.getBounds(), juce::Rectangle<int>(-2, 20, 64, 64)); // p = 32, side 64
     Backdrop back;
@@ -142,7 +164,8 @@ TEST_F(KitTest, KnobLayoutAndValueBox)
 
 TEST_F(KitTest, TheCaptionFunctionWinsEvenWhenEmpty)
 {
-    const auto captionBrightness = [](q5ui::Knob& knob, const char* name) {
+    const auto captionBrightness = [](q5ui::Knob& knob, const char* name)
+    {
         Backdrop back(0xff000000);
         back.setSize(76, 123);
         knob.setBounds(back.getLocalBounds());
@@ -163,8 +186,8 @@ TEST_F(KitTest, AChoiceRowLightsTheCurrentValue)
 {
     std::vector<int> heard;
     q5ui::ChoiceRow row(tree, "type", entries({ 1, 3, 5 }), 40, [&](int v) { heard.push_back(v); });
-    EXPECT_EQ(lit(row), std::vector<int> { 3 });
-    EXPECT_EQ(heard, std::vector<int> { 3 }); // once, during construction
+    EXPECT_EQ(lit(row), std::vector<int>{ 3 });
+    EXPECT_EQ(heard, std::vector<int>{ 3 }); // once, during construction
     EXPECT_TRUE(row.keys[1]->getToggleState());
     EXPECT_EQ(row.keys[0]->ledState, 0);
     EXPECT_EQ(row.keys[0]->getTitle(), "T1 type 1");
@@ -173,7 +196,7 @@ TEST_F(KitTest, AChoiceRowLightsTheCurrentValue)
     std::vector<int> unmatched;
     q5ui::ChoiceRow other(tree, "type", entries({ 0, 1, 2 }), 40, [&](int v) { unmatched.push_back(v); });
     EXPECT_TRUE(lit(other).empty());
-    EXPECT_EQ(unmatched, std::vector<int> { 3 });
+    EXPECT_EQ(unmatched, std::vector<int>{ 3 });
 
     GestureCounter host(processor);
     click(*row.keys[1]); // already current: nothing goes to the host
@@ -182,11 +205,11 @@ TEST_F(KitTest, AChoiceRowLightsTheCurrentValue)
     EXPECT_EQ(host.begins, 1);
     EXPECT_EQ(host.ends, 1);
     EXPECT_FLOAT_EQ(plain("type"), 5.0f);
-    EXPECT_EQ(lit(row), std::vector<int> { 5 });
+    EXPECT_EQ(lit(row), std::vector<int>{ 5 });
     EXPECT_EQ(heard.back(), 5);
 
     setFromHost("type", 1.0f);
-    EXPECT_EQ(lit(row), std::vector<int> { 1 });
+    EXPECT_EQ(lit(row), std::vector<int>{ 1 });
     EXPECT_EQ(heard.back(), 1);
 
     row.setSize(200, 30);
@@ -232,7 +255,7 @@ TEST_F(KitTest, AnOptionRowTellsOnlyOfClicks)
     click(*row.buttons[3]);
     EXPECT_TRUE(row.buttons[3]->selected);
     EXPECT_FALSE(row.buttons[1]->selected);
-    EXPECT_EQ(heard, std::vector<int> { 3 });
+    EXPECT_EQ(heard, std::vector<int>{ 3 });
     row.setSelected(9);
     for (auto* b : row.buttons)
         EXPECT_FALSE(b->selected);
@@ -262,8 +285,13 @@ TEST_F(KitTest, AnUnknownIdDoesNoHarm)
     phase.setSize(60, 20);
     knob.setSize(76, 110);
     field.setSize(70, 24);
-    for (juce::Component* c : std::initializer_list<juce::Component*> { &row, &phase, &knob, &field })
-        snapshot(*c, 1.0f, "unbound_" + juce::String(c == &row ? "row" : c == &phase ? "phase" : c == &knob ? "knob" : "field"));
+    for (juce::Component* c : std::initializer_list<juce::Component*>{ &row, &phase, &knob, &field })
+        snapshot(*c, 1.0f,
+                 "unbound_"
+                     + juce::String(c == &row     ? "row"
+                                    : c == &phase ? "phase"
+                                    : c == &knob  ? "knob"
+                                                  : "field"));
     click(*row.keys[1]);
     click(phase.onButton);
     EXPECT_EQ(choices, 0);

@@ -79,7 +79,7 @@ TEST_F(LookTest, DisabledKeysAndTogglesFade)
 {
     KeyOnBackdrop enabled, disabled;
     disabled.key.setEnabled(false);
-    const juce::Rectangle<float> text { 14, 12, 48, 22 };
+    const juce::Rectangle<float> text{ 14, 12, 48, 22 };
     const float bright = maxBrightness(snapshot(enabled, 2.0f, "key_enabled"), text);
     const float faded = maxBrightness(snapshot(disabled, 2.0f, "key_disabled"), text);
     EXPECT_GT(bright, 200.0f);
@@ -93,7 +93,7 @@ TEST_F(LookTest, DisabledKeysAndTogglesFade)
         t->setSize(60, 22);
     const auto plainShot = snapshot(plain, 2.0f, "tog_plain");
     const auto selectedShot = snapshot(selected, 2.0f, "tog_selected");
-    const juce::Rectangle<float> label { 10, 4, 40, 14 };
+    const juce::Rectangle<float> label{ 10, 4, 40, 14 };
     EXPECT_GT(maxBrightness(plainShot, label), 200.0f);
     EXPECT_LT(maxBrightness(snapshot(off, 2.0f, "tog_disabled"), label), 0x12 + (0xec - 0x12) * 0.4f + 12.0f);
     // Selected stays lime even when disabled.
@@ -114,9 +114,9 @@ TEST_F(LookTest, AnIconReplacesTextCaptionAndLed)
     view.key.icon.addRectangle(4, 4, 16, 16);
     const auto shot = snapshot(view, 2.0f, "key_icon");
     EXPECT_TRUE(colourNear(shot.at(38, 23), q5ui::colours::cream, 4));
-    EXPECT_LT(brightness(shot.at(67, 8)), 0x30);              // no LED
-    EXPECT_LT(maxBrightness(shot, { 4, 36, 24, 8 }), 0x30);   // no caption
-    EXPECT_LT(maxBrightness(shot, { 4, 4, 20, 14 }), 0x30);   // no text beside the icon
+    EXPECT_LT(brightness(shot.at(67, 8)), 0x30);                 // no LED
+    EXPECT_LT(maxBrightness(shot, { 4, 36, 24, 8 }), 0x30);      // no caption
+    EXPECT_LT(maxBrightness(shot, { 4, 4, 20, 14 }), 0x30);      // no text beside the icon
     EXPECT_TRUE(colourNear(shot.at(39, 36.5f), 0xff000000, 40)); // its shadow, one unit lower
 
     KeyOnBackdrop captioned("EDIT", "program");
@@ -129,10 +129,12 @@ TEST_F(LookTest, AnIconReplacesTextCaptionAndLed)
 
 TEST_F(LookTest, LcdScreens)
 {
-    Painter box(210, 30, [](juce::Graphics& g) {
-        g.fillAll(juce::Colour(0xff202020));
-        q5ui::drawLcdBox(g, { 5, 5, 200, 20 }, 2.0f, true);
-    });
+    Painter box(210, 30,
+                [](juce::Graphics& g)
+                {
+                    g.fillAll(juce::Colour(0xff202020));
+                    q5ui::drawLcdBox(g, { 5, 5, 200, 20 }, 2.0f, true);
+                });
     const auto shot = snapshot(box, 1.0f, "lcd_box");
     EXPECT_TRUE(colourNear(shot.at(4, 15), q5ui::colours::lcdBezel, 2));
     for (float y : { 7.0f, 15.0f, 22.0f })
@@ -161,15 +163,18 @@ TEST_F(LookTest, LcdScreens)
 
 TEST_F(LookTest, PaintedKnobs)
 {
-    const juce::Point<float> c { 50, 50 };
-    const auto knob = [&](float position, bool hardware, const char* name) {
+    const juce::Point<float> c{ 50, 50 };
+    const auto knob = [&](float position, bool hardware, const char* name)
+    {
         q5ui::KnobStyle style;
         style.radius = 30.0f;
         style.useSkin = hardware;
-        Painter view(100, 100, [=](juce::Graphics& g) {
-            g.fillAll(juce::Colour(0xff202020));
-            q5ui::paintKnob(g, c, position, style, true, true);
-        });
+        Painter view(100, 100,
+                     [=](juce::Graphics& g)
+                     {
+                         g.fillAll(juce::Colour(0xff202020));
+                         q5ui::paintKnob(g, c, position, style, true, true);
+                     });
         return snapshot(view, 2.0f, name);
     };
     const float r = 30.0f;
@@ -218,12 +223,12 @@ TEST_F(LookTest, ASkinnedKnobTurnsAboutItsSquare)
     slider.setTextBoxStyle(juce::Slider::NoTextBox, true, 0, 0);
     slider.setRange(0.0, 1.0);
     slider.setSize(78, 78);
-    const juce::Point<float> centre { 39, 39 };
+    const juce::Point<float> centre{ 39, 39 };
     for (double value : { 0.0, 0.5, 1.0 })
     {
         slider.setValue(value);
         const auto shot = snapshot(slider, 1.0f, "knob_skinned_" + juce::String(value, 1));
-        const auto pointer = q5ui::pointOnCircle(centre, (float) (value - 0.5) * 270.0f, 24.0f);
+        const auto pointer = q5ui::pointOnCircle(centre, (float)(value - 0.5) * 270.0f, 24.0f);
         EXPECT_TRUE(colourNear(shot.at(pointer.x, pointer.y), 0xffff0000, 12)) << value;
         if (value != 0.5)
         {
@@ -258,10 +263,12 @@ TEST_F(LookTest, PopupMenusAndColours)
 
 TEST_F(LookTest, TheLogoKeepsItsHole)
 {
-    Painter view(140, 50, [](juce::Graphics& g) {
-        g.fillAll(juce::Colour(0xff202020));
-        q5ui::drawLogo(g, { 0, 0, 140, 50 }, juce::Colour(q5ui::colours::cream));
-    });
+    Painter view(140, 50,
+                 [](juce::Graphics& g)
+                 {
+                     g.fillAll(juce::Colour(0xff202020));
+                     q5ui::drawLogo(g, { 0, 0, 140, 50 }, juce::Colour(q5ui::colours::cream));
+                 });
     ASSERT_FALSE(q5ui::logoPath().isEmpty());
     const auto shot = snapshot(view, 2.0f, "logo");
     EXPECT_TRUE(colourNear(shot.at(25.5f, 25.0f), 0xff202020, 2)); // the ring's hole
@@ -294,8 +301,9 @@ TEST(LookAndFeelRelease, ALookDestroyedAsTheDefaultHandsItOn)
 
 TEST_F(LookTest, ATransparentKeyLightsItsTextUnderTheMouse)
 {
-    const juce::Rectangle<float> text { 14, 12, 48, 22 };
-    const auto textBrightness = [&](juce::Button::ButtonState state, const char* name) {
+    const juce::Rectangle<float> text{ 14, 12, 48, 22 };
+    const auto textBrightness = [&](juce::Button::ButtonState state, const char* name)
+    {
         KeyOnBackdrop view;
         view.key.transparent = true;
         view.key.textColour = juce::Colour(0xff505050);

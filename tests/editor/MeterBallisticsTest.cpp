@@ -8,9 +8,10 @@
 TEST(MeterBallistics, PeakLevelsAreFiniteAndWithinTheMeterRange)
 {
     const float inf = std::numeric_limits<float>::infinity();
-    const std::pair<float, float> cases[] {
-        { 1.0f, 0.0f }, { 0.5f, -6.0206f }, { 0.0f, -100.0f }, { -1.0f, -100.0f }, { 1e-10f, -100.0f },
-        { std::numeric_limits<float>::quiet_NaN(), -100.0f }, { inf, 120.0f }, { 1e30f, 120.0f }, { 1e6f, 120.0f },
+    const std::pair<float, float> cases[]{
+        { 1.0f, 0.0f },     { 0.5f, -6.0206f },  { 0.0f, -100.0f },
+        { -1.0f, -100.0f }, { 1e-10f, -100.0f }, { std::numeric_limits<float>::quiet_NaN(), -100.0f },
+        { inf, 120.0f },    { 1e30f, 120.0f },   { 1e6f, 120.0f },
     };
     for (const auto& [peak, db] : cases)
         EXPECT_NEAR(meterPeakDb(peak), db, 1e-3f) << peak;

@@ -12,13 +12,14 @@ struct FixtureProcessor : juce::AudioProcessor
     static juce::AudioProcessorValueTreeState::ParameterLayout layout()
     {
         juce::AudioProcessorValueTreeState::ParameterLayout l;
-        l.add(std::make_unique<juce::AudioParameterFloat>(juce::ParameterID { "level", 1 }, "Level",
+        l.add(std::make_unique<juce::AudioParameterFloat>(juce::ParameterID{ "level", 1 }, "Level",
                                                           juce::NormalisableRange<float>(0.0f, 100.0f, 0.1f), 33.33f));
-        l.add(std::make_unique<juce::AudioParameterFloat>(juce::ParameterID { "mix", 1 }, "Mix",
+        l.add(std::make_unique<juce::AudioParameterFloat>(juce::ParameterID{ "mix", 1 }, "Mix",
                                                           juce::NormalisableRange<float>(0.0f, 1.0f), 0.0f));
-        l.add(std::make_unique<juce::AudioParameterChoice>(juce::ParameterID { "type", 1 }, "Type",
-                                                           juce::StringArray { "t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7" }, 3));
-        l.add(std::make_unique<juce::AudioParameterBool>(juce::ParameterID { "phase", 1 }, "Phase", false));
+        l.add(std::make_unique<juce::AudioParameterChoice>(
+            juce::ParameterID{ "type", 1 }, "Type", juce::StringArray{ "t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7" },
+            3));
+        l.add(std::make_unique<juce::AudioParameterBool>(juce::ParameterID{ "phase", 1 }, "Phase", false));
         return l;
     }
 
@@ -63,5 +64,5 @@ struct GestureCounter : juce::AudioProcessorParameter::Listener
     void parameterGestureChanged(int, bool starting) override { ++(starting ? begins : ends); }
 
     juce::Array<juce::AudioProcessorParameter*> watched;
-    std::atomic<int> begins { 0 }, ends { 0 }, changes { 0 };
+    std::atomic<int> begins{ 0 }, ends{ 0 }, changes{ 0 };
 };

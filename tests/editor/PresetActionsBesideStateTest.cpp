@@ -20,7 +20,9 @@ TEST(StateThreads, SaveAndRestoreRunBesideTheEditorsPresetActions)
     juce::String error;
     ASSERT_TRUE(processor.presetManager->saveUserPreset("Seed", "Hall", false, error));
     for (int i = 0; i < 40; ++i)
-        home.presetFolder().getChildFile("Seed.zqvq5preset").copyFileTo(home.presetFolder().getChildFile("Seed " + juce::String(i) + ".zqvq5preset"));
+        home.presetFolder()
+            .getChildFile("Seed.zqvq5preset")
+            .copyFileTo(home.presetFolder().getChildFile("Seed " + juce::String(i) + ".zqvq5preset"));
     quorin::PresetBar bar(quorin::bar::makeBarConfig(), processor.presetManager.get());
     FrontPanel panel(processor, {});
     bar.setBounds(0, 0, 1440, 48);
@@ -28,25 +30,27 @@ TEST(StateThreads, SaveAndRestoreRunBesideTheEditorsPresetActions)
     juce::MemoryBlock first;
     processor.getStateInformation(first);
 
-    std::atomic<bool> done { false };
-    std::atomic<int> saves { 0 }, restores { 0 };
-    std::thread host([&] {
-        juce::MemoryBlock state = first;
-        for (int round = 0; ! done; ++round)
+    std::atomic<bool> done{ false };
+    std::atomic<int> saves{ 0 }, restores{ 0 };
+    std::thread host(
+        [&]
         {
-            juce::MemoryBlock saved;
-            processor.getStateInformation(saved);
-            ++saves;
-            EXPECT_TRUE(processor.getProgramName(0).isNotEmpty());
-            if (round % 2 == 0)
+            juce::MemoryBlock state = first;
+            for (int round = 0; !done; ++round)
             {
-                processor.setStateInformation(state.getData(), (int) state.getSize());
-                ++restores;
-                state = saved;
+                juce::MemoryBlock saved;
+                processor.getStateInformation(saved);
+                ++saves;
+                EXPECT_TRUE(processor.getProgramName(0).isNotEmpty());
+                if (round % 2 == 0)
+                {
+                    processor.setStateInformation(state.getData(), (int)state.getSize());
+                    ++restores;
+                    state = saved;
+                }
+                std::this_thread::yield();
             }
-            std::this_thread::yield();
-        }
-    });
+        });
 
     const auto until = juce::Time::getMillisecondCounterHiRes() + 2500.0;
     int cycles = 0;
@@ -56,10 +60,10 @@ TEST(StateThreads, SaveAndRestoreRunBesideTheEditorsPresetActions)
         panel.stepPreset(cycles % 2 == 0 ? 1 : -1);
 
         bar.toggleBrowser(); // opens it and rescans the library
-        if (const auto rows = bar.browser.list.rows; ! rows.empty())
+        if (const auto rows = bar.browser.list.rows; !rows.empty())
         {
-            bar.browser.list.onSelect(rows[(size_t) (cycles * 7) % rows.size()], false);
-            bar.browser.list.onFavourite(rows[(size_t) (cycles * 3) % rows.size()]);
+            bar.browser.list.onSelect(rows[(size_t)(cycles * 7) % rows.size()], false);
+            bar.browser.list.onFavourite(rows[(size_t)(cycles * 3) % rows.size()]);
         }
         bar.browser.createComponentSnapshot(bar.browser.getLocalBounds());
         bar.toggleBrowser();
@@ -98,11 +102,13 @@ TEST(StateThreads, SaveAndRestoreRunBesideTheEditorsPresetActions)
     juce::MemoryBlock last;
     processor.getStateInformation(last);
     QUORINZQVQ5Plugin fresh;
-    fresh.setStateInformation(last.getData(), (int) last.getSize());
+    fresh.setStateInformation(last.getData(), (int)last.getSize());
     for (auto* p : processor.getParameters())
     {
         const auto& id = dynamic_cast<juce::RangedAudioParameter*>(p)->paramID;
-        EXPECT_EQ(fresh.parameters.getRawParameterValue(id)->load(), processor.parameters.getRawParameterValue(id)->load()) << id;
+        EXPECT_EQ(fresh.parameters.getRawParameterValue(id)->load(),
+                  processor.parameters.getRawParameterValue(id)->load())
+            << id;
     }
     EXPECT_EQ(fresh.presetManager->currentKey, processor.presetManager->currentKey);
 }

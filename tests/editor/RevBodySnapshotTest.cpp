@@ -16,10 +16,7 @@ constexpr juce::uint32 plotFrame = 0xff29302d;
     return ::testing::AssertionFailure() << "colour " << c.toDisplayString(true);
 }
 
-bool isLitLed(juce::Colour c)
-{
-    return c.getGreen() > 180 && c.getBlue() < 130 && c.getRed() < 190;
-}
+bool isLitLed(juce::Colour c) { return c.getGreen() > 180 && c.getBlue() < 130 && c.getRed() < 190; }
 
 float darkest(const Snapshot& shot, juce::Rectangle<float> area)
 {
@@ -55,7 +52,8 @@ struct RevBodySnapshot : RevBodyFixture
         panel->scrollToSection(2);
         panel->timerCallback();
         shot = snapshot(*panel, 1.0f, name);
-        origin = { 35.0f, 134.0f + 58.0f + static_cast<float>(panel->sections[2]->getY() - panel->viewport.getViewPositionY()) };
+        origin = { 35.0f, 134.0f + 58.0f
+                              + static_cast<float>(panel->sections[2]->getY() - panel->viewport.getViewPositionY()) };
     }
 
     juce::Colour at(float x, float y) const { return shot.at(origin.x + x, origin.y + y); }
@@ -66,9 +64,13 @@ struct RevBodySnapshot : RevBodyFixture
             for (float dx = -2.0f; dx <= 2.0f; dx += 1.0f)
                 if (isLime(at(x + dx, y + dy)))
                     return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "no lime around " << x << ", " << y << ": " << at(x, y).toDisplayString(true);
+        return ::testing::AssertionFailure()
+               << "no lime around " << x << ", " << y << ": " << at(x, y).toDisplayString(true);
     }
-    float darkestIn(float x, float y, float w, float h) const { return darkest(shot, { origin.x + x, origin.y + y, w, h }); }
+    float darkestIn(float x, float y, float w, float h) const
+    {
+        return darkest(shot, { origin.x + x, origin.y + y, w, h });
+    }
     // A box's outline darkens the panel on its top edge, well away from the rounded corners.
     bool outlineAt(float x, float y) const { return brightness(at(x, y + 0.5f)) < brightness(at(x, y + 6.0f)) - 15.0f; }
 
@@ -108,9 +110,9 @@ TEST_F(RevBodySnapshot, HallAdvancedChannel1)
     const float v = 298.0f;
     for (const float x : { 146.0f + 125, 410.0f + 160, 746.0f + 160, 1082.0f + 125 })
         EXPECT_TRUE(outlineAt(x, v)) << x;
-    EXPECT_FALSE(outlineAt(739.0f, v)); // between boxes 1 and 2
-    EXPECT_TRUE(limeNear(539, v + 72));  // predelay 1 time field
-    EXPECT_TRUE(limeNear(618, v + 132)); // cross predelay level field
+    EXPECT_FALSE(outlineAt(739.0f, v));            // between boxes 1 and 2
+    EXPECT_TRUE(limeNear(539, v + 72));            // predelay 1 time field
+    EXPECT_TRUE(limeNear(618, v + 132));           // cross predelay level field
     EXPECT_TRUE(limeNear(1164 + 44, v + 58 + 13)); // reverb mix level
     // The mix box's right edge runs whole past both rows' phase switches: there it matches the
     // edge beside the subtitle, where nothing else is drawn.
@@ -119,9 +121,9 @@ TEST_F(RevBodySnapshot, HallAdvancedChannel1)
     EXPECT_LT(brightness(edge), brightness(at(edgeX - 8, v + 40)) - 15.0f);
     for (const float y : { v + 58 + 14, v + 92 + 14 })
         EXPECT_TRUE(colourNear(at(edgeX, y), edge.getARGB(), 4)) << y;
-    EXPECT_LT(darkestIn(422, v + 58, 70, 30), 90.0f); // the label "predelay 1"
+    EXPECT_LT(darkestIn(422, v + 58, 70, 30), 90.0f);  // the label "predelay 1"
     EXPECT_LT(darkestIn(158, v + 12, 120, 18), 90.0f); // the title "TAIL BASS"
-    EXPECT_TRUE(limeNear(158 + 52, v + 56 + 98)); // tail bass freq value box
+    EXPECT_TRUE(limeNear(158 + 52, v + 56 + 98));      // tail bass freq value box
 }
 
 TEST_F(RevBodySnapshot, HallAdvancedChannel2)
@@ -170,7 +172,7 @@ TEST_F(RevBodySnapshot, RoomClosedAdvanced)
     EXPECT_FALSE(b.predelayRows[0].timeField->isVisible());
     EXPECT_TRUE(colourNear(at(922 + 2, 78 + 2), plotFrame, 8));
     EXPECT_TRUE(isLitLed(at(552 + 2 * 108 + 104 - 9, 16 + 8))); // RMR lit
-    EXPECT_LT(darkestIn(476, 16, 76, 44), 90.0f);                // "ALGORITHM"
+    EXPECT_LT(darkestIn(476, 16, 76, 44), 90.0f);               // "ALGORITHM"
 }
 
 struct EmptyCase
@@ -191,13 +193,13 @@ TEST_P(RevBodyEmpty, TheMessageInsteadOfControls)
     auto& b = open("rev");
     shoot(juce::String("revbody_") + c.name);
     ASSERT_EQ(b.getHeight(), 126);
-    EXPECT_LT(darkestIn(146, 78, 300, 30), 110.0f);                  // the message
-    EXPECT_GT(darkestIn(922, 78, 204, 40), 110.0f);                  // no plot
+    EXPECT_LT(darkestIn(146, 78, 300, 30), 110.0f); // the message
+    EXPECT_GT(darkestIn(922, 78, 204, 40), 110.0f); // no plot
     EXPECT_TRUE(isLitLed(at(552 + c.key * 108 + 104 - 9, 16 + 8)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Algorithms, RevBodyEmpty,
-                         ::testing::Values(EmptyCase { "off", 0, 0 }, EmptyCase { "early_ref", 4, 5 }),
+                         ::testing::Values(EmptyCase{ "off", 0, 0 }, EmptyCase{ "early_ref", 4, 5 }),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RevBodySnapshot, GateKnobs)
@@ -208,7 +210,7 @@ TEST_F(RevBodySnapshot, GateKnobs)
     ASSERT_EQ(b.getHeight(), 219);
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(limeNear(146.0f + 110.0f * static_cast<float>(i) + 48.0f, 78 + 98)) << i;
-    EXPECT_GT(darkestIn(922, 78, 204, 40), 110.0f); // no plot
+    EXPECT_GT(darkestIn(922, 78, 204, 40), 110.0f);             // no plot
     EXPECT_TRUE(isLitLed(at(552 + 4 * 108 + 104 - 9, 16 + 8))); // GTR, the fifth key
 }
 
@@ -241,15 +243,15 @@ TEST_P(RevBodyMono, DelayBlocks)
     const float second = 146.0f + static_cast<float>(w) + 14.0f;
     EXPECT_EQ(b.controls[1]->getX(), static_cast<int>(second));
 
-    EXPECT_TRUE(isLitLed(at(146 + 4 * 100 + 96 - 9, 78 + 8)));  // DL1 in REV1's row
-    EXPECT_TRUE(isLitLed(at(146 + 5 * 100 + 96 - 9, 130 + 8))); // DL2 in REV2's row
-    EXPECT_TRUE(isLitLed(at(300 + 150 - 9, 16 + 8)));           // MONO-ST
-    EXPECT_GT(darkestIn(476, 16, 76, 44), 110.0f);              // no "ALGORITHM"
-    EXPECT_LT(darkestIn(60, 78, 80, 44), 90.0f);                // "REV1"
-    EXPECT_TRUE(limeNear(146 + 48, 182 + 98));                // d1_time value box
-    EXPECT_TRUE(limeNear(second + 48, 182 + 98));             // REV2's note value box
+    EXPECT_TRUE(isLitLed(at(146 + 4 * 100 + 96 - 9, 78 + 8)));                 // DL1 in REV1's row
+    EXPECT_TRUE(isLitLed(at(146 + 5 * 100 + 96 - 9, 130 + 8)));                // DL2 in REV2's row
+    EXPECT_TRUE(isLitLed(at(300 + 150 - 9, 16 + 8)));                          // MONO-ST
+    EXPECT_GT(darkestIn(476, 16, 76, 44), 110.0f);                             // no "ALGORITHM"
+    EXPECT_LT(darkestIn(60, 78, 80, 44), 90.0f);                               // "REV1"
+    EXPECT_TRUE(limeNear(146 + 48, 182 + 98));                                 // d1_time value box
+    EXPECT_TRUE(limeNear(second + 48, 182 + 98));                              // REV2's note value box
     EXPECT_TRUE(limeNear(second + 14 + static_cast<float>(w) + 48, 182 + 98)); // feedback
-    EXPECT_TRUE(limeNear(146 + 48, 373 + 88));                // delay 2 predelay, advanced
+    EXPECT_TRUE(limeNear(146 + 48, 373 + 88));                                 // delay 2 predelay, advanced
 
     auto* free = dynamic_cast<SyncTimeGroup*>(b.controls[0]);
     auto* synced = dynamic_cast<SyncTimeGroup*>(b.controls[1]);
@@ -269,6 +271,7 @@ TEST_P(RevBodyMono, DelayBlocks)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, RevBodyMono, ::testing::Values(MonoCase { "sync_key", 0 }, MonoCase { "word_sync_buttons", 1 }),
+INSTANTIATE_TEST_SUITE_P(Styles, RevBodyMono,
+                         ::testing::Values(MonoCase{ "sync_key", 0 }, MonoCase{ "word_sync_buttons", 1 }),
                          [](const auto& row) { return std::string(row.param.name); });
 } // namespace

@@ -69,39 +69,129 @@ TEST_P(RevBodyAlgorithms, BuildTheControlsOfTheShownChannel)
             EXPECT_TRUE(row.levelField->isVisible() && row.phaseSwitch->isVisible());
 }
 
-const juce::StringArray stereoMain { "rev_rtIdx", "rev_sizeB", "rev_rotHigh", "rev_pd1Time", "rev_spreadB", "rev_presCtl" };
-const juce::StringArray tailBass { "rev_rbFreqB", "rev_bassGain" };
-const juce::StringArray hallPredelays { "rev_pd1Time", "rev_pd2Time", "rev_cpdTime" };
-const juce::StringArray hallReflections { "rev_er1Time", "rev_er2Time", "rev_er2ndTime", "rev_erCrTime" };
-const juce::StringArray mix1 { "revc_revLvl1", "revc_dirLvl1" };
+const juce::StringArray stereoMain{
+    "rev_rtIdx", "rev_sizeB", "rev_rotHigh", "rev_pd1Time", "rev_spreadB", "rev_presCtl"
+};
+const juce::StringArray tailBass{ "rev_rbFreqB", "rev_bassGain" };
+const juce::StringArray hallPredelays{ "rev_pd1Time", "rev_pd2Time", "rev_cpdTime" };
+const juce::StringArray hallReflections{ "rev_er1Time", "rev_er2Time", "rev_er2ndTime", "rev_erCrTime" };
+const juce::StringArray mix1{ "revc_revLvl1", "revc_dirLvl1" };
 const char* const hallSubtitle = "tail bass, predelays, early reflections, REVC block mix (CH1)";
 
 INSTANTIATE_TEST_SUITE_P(
     Algorithms, RevBodyAlgorithms,
     ::testing::Values(
-        AlgorithmCase { "Off", 0, 1, 2, false, 0, {}, {}, {}, {}, {}, "delay 2: predelay", false, 126, 126 },
-        AlgorithmCase { "Hall", 1, 1, 2, false, 0, stereoMain, tailBass, hallPredelays, hallReflections, mix1, hallSubtitle, true, 306, 506 },
-        AlgorithmCase { "HallChannel2", 1, 1, 2, false, 1,
-                        { "rev_rtIdx", "rev_sizeB", "rev_rotHigh", "rev_pd1Time2", "rev_spreadB", "rev_presCtl" }, tailBass,
-                        { "rev_pd1Time2", "rev_pd2Time2", "rev_cpdTime2" },
-                        { "rev_er1Time2", "rev_er2Time2", "rev_er2ndTime2", "rev_erCrTime2" }, { "revc_revLvl2", "revc_dirLvl2" },
-                        "tail bass, predelays, early reflections, REVC block mix (CH2)", true, 306, 506 },
-        AlgorithmCase { "Room", 2, 1, 2, false, 0, stereoMain, tailBass, hallPredelays, hallReflections, mix1, hallSubtitle, true, 306, 506 },
-        AlgorithmCase { "PlateWithItsDerivedTaps", 3, 1, 2, false, 0, stereoMain, {},
-                        { "rev_pd1Time", "rev_pd2Time", "rev_pd2ndTime", "rev_cpdTime", "rev_cpd2ndTime" },
-                        { "rev_er1Time", "rev_er2Time", "rev_er3Time", "rev_er2ndTime", "rev_erCrTime" }, mix1,
-                        "predelays, early reflections, REVC block mix (CH1)", true, 306, 536 },
-        AlgorithmCase { "EarlyRef", 4, 1, 2, false, 0, {}, {}, {}, {}, {}, "delay 2: predelay", false, 126, 126 },
-        AlgorithmCase { "Gate", 5, 1, 2, false, 0, { "gate_time", "gate_form", "gate_direction", "gate_release" }, {}, {}, {}, {},
-                        "delay 2: predelay", false, 219, 219 },
-        AlgorithmCase { "MonoPlateAndGate", 6, 1, 2, false, 0, { "d1_time", "d1_fb" }, { "d2_predelay" }, {}, {}, {}, "delay 2: predelay",
-                        true, 381, 499 },
-        AlgorithmCase { "MonoDelay1HasNoSeparateTime", 6, 4, 1, false, 0, { "d1_time", "d1_fb" }, { "d2_predelay" }, {}, {}, {},
-                        "delay 2: predelay", true, 381, 499 },
-        AlgorithmCase { "MonoDelay2AndDelay1", 6, 5, 4, false, 0, { "", "d1_time", "d1_fb" }, { "d2_predelay" }, {}, {}, {},
-                        "delay 2: predelay", true, 381, 499 },
-        AlgorithmCase { "MonoDelay1Synced", 6, 4, 0, true, 0, { "mono_rev1Div", "d1_fb" }, { "d2_predelay" }, {}, {}, {},
-                        "delay 2: predelay", true, 381, 499 }),
+        AlgorithmCase{ "Off", 0, 1, 2, false, 0, {}, {}, {}, {}, {}, "delay 2: predelay", false, 126, 126 },
+        AlgorithmCase{ "Hall", 1, 1, 2, false, 0, stereoMain, tailBass, hallPredelays, hallReflections, mix1,
+                       hallSubtitle, true, 306, 506 },
+        AlgorithmCase{ "HallChannel2",
+                       1,
+                       1,
+                       2,
+                       false,
+                       1,
+                       { "rev_rtIdx", "rev_sizeB", "rev_rotHigh", "rev_pd1Time2", "rev_spreadB", "rev_presCtl" },
+                       tailBass,
+                       { "rev_pd1Time2", "rev_pd2Time2", "rev_cpdTime2" },
+                       { "rev_er1Time2", "rev_er2Time2", "rev_er2ndTime2", "rev_erCrTime2" },
+                       { "revc_revLvl2", "revc_dirLvl2" },
+                       "tail bass, predelays, early reflections, REVC block mix (CH2)",
+                       true,
+                       306,
+                       506 },
+        AlgorithmCase{ "Room", 2, 1, 2, false, 0, stereoMain, tailBass, hallPredelays, hallReflections, mix1,
+                       hallSubtitle, true, 306, 506 },
+        AlgorithmCase{ "PlateWithItsDerivedTaps",
+                       3,
+                       1,
+                       2,
+                       false,
+                       0,
+                       stereoMain,
+                       {},
+                       { "rev_pd1Time", "rev_pd2Time", "rev_pd2ndTime", "rev_cpdTime", "rev_cpd2ndTime" },
+                       { "rev_er1Time", "rev_er2Time", "rev_er3Time", "rev_er2ndTime", "rev_erCrTime" },
+                       mix1,
+                       "predelays, early reflections, REVC block mix (CH1)",
+                       true,
+                       306,
+                       536 },
+        AlgorithmCase{ "EarlyRef", 4, 1, 2, false, 0, {}, {}, {}, {}, {}, "delay 2: predelay", false, 126, 126 },
+        AlgorithmCase{ "Gate",
+                       5,
+                       1,
+                       2,
+                       false,
+                       0,
+                       { "gate_time", "gate_form", "gate_direction", "gate_release" },
+                       {},
+                       {},
+                       {},
+                       {},
+                       "delay 2: predelay",
+                       false,
+                       219,
+                       219 },
+        AlgorithmCase{ "MonoPlateAndGate",
+                       6,
+                       1,
+                       2,
+                       false,
+                       0,
+                       { "d1_time", "d1_fb" },
+                       { "d2_predelay" },
+                       {},
+                       {},
+                       {},
+                       "delay 2: predelay",
+                       true,
+                       381,
+                       499 },
+        AlgorithmCase{ "MonoDelay1HasNoSeparateTime",
+                       6,
+                       4,
+                       1,
+                       false,
+                       0,
+                       { "d1_time", "d1_fb" },
+                       { "d2_predelay" },
+                       {},
+                       {},
+                       {},
+                       "delay 2: predelay",
+                       true,
+                       381,
+                       499 },
+        AlgorithmCase{ "MonoDelay2AndDelay1",
+                       6,
+                       5,
+                       4,
+                       false,
+                       0,
+                       { "", "d1_time", "d1_fb" },
+                       { "d2_predelay" },
+                       {},
+                       {},
+                       {},
+                       "delay 2: predelay",
+                       true,
+                       381,
+                       499 },
+        AlgorithmCase{ "MonoDelay1Synced",
+                       6,
+                       4,
+                       0,
+                       true,
+                       0,
+                       { "mono_rev1Div", "d1_fb" },
+                       { "d2_predelay" },
+                       {},
+                       {},
+                       {},
+                       "delay 2: predelay",
+                       true,
+                       381,
+                       499 }),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RevBodyFixture, ControlDetailsOfHallAndMonoSt)
@@ -216,7 +306,8 @@ TEST_P(RevBodyCompileStatus, InTheOpenAndTheClosedHeader)
     processor.compileResult.store(c.result);
     const juce::String text(c.text);
     EXPECT_EQ(rev().compileStatusText(), text);
-    EXPECT_EQ(rev().getStatusText(), text.isEmpty() ? juce::String("Room reverberation, stereo in / stereo out") : text);
+    EXPECT_EQ(rev().getStatusText(),
+              text.isEmpty() ? juce::String("Room reverberation, stereo in / stereo out") : text);
     EXPECT_EQ(rev().getSummaryText().startsWith("Room"), text.isEmpty());
     if (text.isNotEmpty())
     {
@@ -224,13 +315,14 @@ TEST_P(RevBodyCompileStatus, InTheOpenAndTheClosedHeader)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, RevBodyCompileStatus,
-                         ::testing::Values(StatusCase { 0, "" }, StatusCase { 1000, "" }, StatusCase { 2093, "" }, StatusCase { 4000, "" },
-                                           StatusCase { 3000, "REVERB: no factory cells for this algorithm, signal passes through" },
-                                           StatusCase { 3007, "REVERB: factory cells P007, edits not applied" },
-                                           StatusCase { 3093, "REVERB: factory cells P093, edits not applied" },
-                                           StatusCase { 3999, "REVERB: factory cells P999, edits not applied" }),
-                         [](const auto& row) { return std::to_string(row.param.result); });
+INSTANTIATE_TEST_SUITE_P(
+    Results, RevBodyCompileStatus,
+    ::testing::Values(StatusCase{ 0, "" }, StatusCase{ 1000, "" }, StatusCase{ 2093, "" }, StatusCase{ 4000, "" },
+                      StatusCase{ 3000, "REVERB: no factory cells for this algorithm, signal passes through" },
+                      StatusCase{ 3007, "REVERB: factory cells P007, edits not applied" },
+                      StatusCase{ 3093, "REVERB: factory cells P093, edits not applied" },
+                      StatusCase{ 3999, "REVERB: factory cells P999, edits not applied" }),
+    [](const auto& row) { return std::to_string(row.param.result); });
 
 struct TextCase
 {
@@ -267,23 +359,46 @@ TEST_P(RevBodyTexts, SummaryStatusAndCode)
 INSTANTIATE_TEST_SUITE_P(
     Algorithms, RevBodyTexts,
     ::testing::Values(
-        TextCase { "Off", { { "rev_algorithm", 0 } }, 0, { "Off" }, "Block off: the signal passes through", "OFF" },
-        TextCase { "Hall",
-                   { { "rev_algorithm", 1 }, { "rev_rtIdx", 50 }, { "rev_sizeB", 24 }, { "rev_pd1Time", 1024 }, { "rev_pd1Time2", 9 }, { "rev_spreadB", 20 } },
-                   0,
-                   { "Hall", "5.0 sec", "size 1.20", "predelay 1 1024 words", "spread 1.00" },
-                   "Hall reverberation, stereo in / stereo out",
-                   "HLR" },
-        TextCase { "RoomInMsec", { { "rev_algorithm", 2 }, { "rev_rtIdx", 60 }, { "rev_sizeB", 15 }, { "rev_pd1Time", 400 }, { "rev_spreadB", 5 } },
-                   1,
-                   { "Room", "2.40 sec", "size 1.50", "predelay 1 10.00 msec", "spread 0.50" },
-                   "Room reverberation, stereo in / stereo out",
-                   "RMR" },
-        TextCase { "EarlyRef", { { "rev_algorithm", 4 } }, 0, { "Early reflections" }, "Early reflections, stereo in / stereo out", "ERF" },
-        TextCase { "Gate", { { "rev_algorithm", 5 }, { "gate_time", 800 }, { "gate_form", 2 }, { "gate_direction", 1 } }, 0,
-                   { "Gate reverb", "800 words", "Exp 1", "Reverse" }, "Gate reverberation, stereo in / stereo out", "GTR" },
-        TextCase { "Mono", { { "rev_algorithm", 6 }, { "mono_rev1", 4 }, { "mono_rev2", 5 } }, 0, { "Mono-ST", "REV1 Delay 1", "REV2 Delay 2" },
-                   "Mono in, two blocks in parallel (REV1 + REV2)", "M-S" }),
+        TextCase{ "Off", { { "rev_algorithm", 0 } }, 0, { "Off" }, "Block off: the signal passes through", "OFF" },
+        TextCase{ "Hall",
+                  { { "rev_algorithm", 1 },
+                    { "rev_rtIdx", 50 },
+                    { "rev_sizeB", 24 },
+                    { "rev_pd1Time", 1024 },
+                    { "rev_pd1Time2", 9 },
+                    { "rev_spreadB", 20 } },
+                  0,
+                  { "Hall", "5.0 sec", "size 1.20", "predelay 1 1024 words", "spread 1.00" },
+                  "Hall reverberation, stereo in / stereo out",
+                  "HLR" },
+        TextCase{ "RoomInMsec",
+                  { { "rev_algorithm", 2 },
+                    { "rev_rtIdx", 60 },
+                    { "rev_sizeB", 15 },
+                    { "rev_pd1Time", 400 },
+                    { "rev_spreadB", 5 } },
+                  1,
+                  { "Room", "2.40 sec", "size 1.50", "predelay 1 10.00 msec", "spread 0.50" },
+                  "Room reverberation, stereo in / stereo out",
+                  "RMR" },
+        TextCase{ "EarlyRef",
+                  { { "rev_algorithm", 4 } },
+                  0,
+                  { "Early reflections" },
+                  "Early reflections, stereo in / stereo out",
+                  "ERF" },
+        TextCase{ "Gate",
+                  { { "rev_algorithm", 5 }, { "gate_time", 800 }, { "gate_form", 2 }, { "gate_direction", 1 } },
+                  0,
+                  { "Gate reverb", "800 words", "Exp 1", "Reverse" },
+                  "Gate reverberation, stereo in / stereo out",
+                  "GTR" },
+        TextCase{ "Mono",
+                  { { "rev_algorithm", 6 }, { "mono_rev1", 4 }, { "mono_rev2", 5 } },
+                  0,
+                  { "Mono-ST", "REV1 Delay 1", "REV2 Delay 2" },
+                  "Mono in, two blocks in parallel (REV1 + REV2)",
+                  "M-S" }),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Rebuilds are counted by the identity of the first control: a rebuild deletes it.
@@ -296,10 +411,12 @@ TEST_F(RevBodyFixture, HostChangesRebuildOnceAndTheFirstReportsDoNot)
     juce::Component::SafePointer<juce::Component> hallKnob(b.controls[0]);
 
     // The host switches to Mono-ST from its own thread; the LEDs and the body follow without a click.
-    std::thread host([this] {
-        auto* p = processor.parameters.getParameter("rev_algorithm");
-        p->setValueNotifyingHost(p->convertTo0to1(6.0f));
-    });
+    std::thread host(
+        [this]
+        {
+            auto* p = processor.parameters.getParameter("rev_algorithm");
+            p->setValueNotifyingHost(p->convertTo0to1(6.0f));
+        });
     host.join();
     pump();
     EXPECT_EQ(hallKnob.getComponent(), nullptr);
@@ -334,7 +451,8 @@ TEST_F(RevBodyFixture, HostChangesRebuildOnceAndTheFirstReportsDoNot)
     set("mono_rev1", 2);
     pump();
     EXPECT_EQ(first.getComponent(), nullptr);
-    EXPECT_EQ(b.getSummaryText(), juce::StringArray({ "Mono-ST", "REV1 Gate", "REV2 Delay 2" }).joinIntoString(summarySeparator()));
+    EXPECT_EQ(b.getSummaryText(),
+              juce::StringArray({ "Mono-ST", "REV1 Gate", "REV2 Delay 2" }).joinIntoString(summarySeparator()));
 }
 
 TEST_F(RevBodyFixture, ClickedSyncKeyRebuildsWithTheNoteValueKnob)
@@ -428,8 +546,8 @@ struct ColumnCase
 
 TEST(TapGridColumns, FollowTheBoxWidth)
 {
-    for (const auto& c : { ColumnCase { 330, { 79, 86, 77, 60 } }, ColumnCase { 322, { 77, 83, 75, 59 } },
-                           ColumnCase { 454, { 111, 121, 108, 84 } }, ColumnCase { 462, { 113, 123, 110, 84 } } })
+    for (const auto& c : { ColumnCase{ 330, { 79, 86, 77, 60 } }, ColumnCase{ 322, { 77, 83, 75, 59 } },
+                           ColumnCase{ 454, { 111, 121, 108, 84 } }, ColumnCase{ 462, { 113, 123, 110, 84 } } })
     {
         const auto e = tapGridColumns({ 100, 0, c.width, 200 });
         EXPECT_EQ(e[0], 112) << c.width;

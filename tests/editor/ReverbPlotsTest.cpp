@@ -17,15 +17,15 @@ struct DecayCase
 TEST(DecayAxis, TableOfReverbTimes)
 {
     // Compared in single precision: 2.4 s keeps the 3-second axis for Room 60 and Hall 24.
-    for (const auto& c : { DecayCase { "Room60", 60, 1, 2.4f, 3, "0    1    2    3sec" },
-                           DecayCase { "Room61", 61, 1, 2.44f, 4, "0    1.3    2.7    4sec" },
-                           DecayCase { "Hall24", 24, 0, 2.4f, 3, "0    1    2    3sec" },
-                           DecayCase { "Hall25", 25, 0, 2.5f, 4, "0    1.3    2.7    4sec" },
-                           DecayCase { "Hall20", 20, 0, 2.0f, 3, "0    1    2    3sec" },
-                           DecayCase { "Hall50", 50, 0, 5.0f, 7, "0    2.3    4.7    7sec" },
-                           DecayCase { "Hall150", 150, 0, 60.0f, 75, "0    25    50    75sec" },
-                           DecayCase { "Room101", 101, 1, 4.4f, 6, "0    2    4    6sec" },
-                           DecayCase { "Zero", 0, 3, 0.0f, 3, "0    1    2    3sec" } })
+    for (const auto& c : { DecayCase{ "Room60", 60, 1, 2.4f, 3, "0    1    2    3sec" },
+                           DecayCase{ "Room61", 61, 1, 2.44f, 4, "0    1.3    2.7    4sec" },
+                           DecayCase{ "Hall24", 24, 0, 2.4f, 3, "0    1    2    3sec" },
+                           DecayCase{ "Hall25", 25, 0, 2.5f, 4, "0    1.3    2.7    4sec" },
+                           DecayCase{ "Hall20", 20, 0, 2.0f, 3, "0    1    2    3sec" },
+                           DecayCase{ "Hall50", 50, 0, 5.0f, 7, "0    2.3    4.7    7sec" },
+                           DecayCase{ "Hall150", 150, 0, 60.0f, 75, "0    25    50    75sec" },
+                           DecayCase{ "Room101", 101, 1, 4.4f, 6, "0    2    4    6sec" },
+                           DecayCase{ "Zero", 0, 3, 0.0f, 3, "0    1    2    3sec" } })
     {
         const float t = decaySeconds(c.index, static_cast<ReverbTimeClass>(c.displayClass));
         EXPECT_FLOAT_EQ(t, c.seconds) << c.name;

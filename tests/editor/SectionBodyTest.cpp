@@ -14,8 +14,8 @@ TEST_F(EditPanelFixture, HeaderClicksToggleOnlyInTheHeader)
         bool dragged;
         bool toggles;
     };
-    for (const auto& c : { Case { 20, false, true }, Case { 20, true, false }, Case { 57, false, true }, Case { 58, false, false },
-                           Case { 60, false, false }, Case { 1, false, true } })
+    for (const auto& c : { Case{ 20, false, true }, Case{ 20, true, false }, Case{ 57, false, true },
+                           Case{ 58, false, false }, Case{ 60, false, false }, Case{ 1, false, true } })
     {
         const bool before = p.isSectionOpen("in");
         in.mouseUp(mouseRelease(in, { 400.0f, c.y }, c.dragged));
@@ -32,7 +32,8 @@ TEST_F(EditPanelFixture, MixerSummaryFollowsLevelsPansAndPhases)
     makePanel();
     auto& in = body(0);
     const auto s = summarySeparator();
-    EXPECT_EQ(in.getSummaryText(), "CH1 100.00%" + s + "pan L 100" + s + "CH2 100.00%" + s + "pan R 100" + s + "phase normal");
+    EXPECT_EQ(in.getSummaryText(),
+              "CH1 100.00%" + s + "pan L 100" + s + "CH2 100.00%" + s + "pan R 100" + s + "phase normal");
     EXPECT_EQ(in.getStatusText(), in.getSummaryText());
     EXPECT_EQ(in.getShortCode(), "CH1/CH2");
 
@@ -42,7 +43,7 @@ TEST_F(EditPanelFixture, MixerSummaryFollowsLevelsPansAndPhases)
         float value;
         const char* text;
     };
-    for (const auto& l : { Level { 100, "CH1 0.0 dB" }, Level { 50, "CH1 -6.0 dB" }, Level { 0, "CH1 -inf dB" } })
+    for (const auto& l : { Level{ 100, "CH1 0.0 dB" }, Level{ 50, "CH1 -6.0 dB" }, Level{ 0, "CH1 -inf dB" } })
     {
         set("in_lvl1", l.value);
         EXPECT_TRUE(in.getSummaryText().startsWith(l.text)) << in.getSummaryText();
@@ -53,7 +54,8 @@ TEST_F(EditPanelFixture, MixerSummaryFollowsLevelsPansAndPhases)
         float value;
         const char* text;
     };
-    for (const auto& pan : { Pan { 0, "pan L 100" }, Pan { 49.7f, "pan L 1" }, Pan { 50, "pan C" }, Pan { 50.8f, "pan R 2" }, Pan { 100, "pan R 100" } })
+    for (const auto& pan : { Pan{ 0, "pan L 100" }, Pan{ 49.7f, "pan L 1" }, Pan{ 50, "pan C" },
+                             Pan{ 50.8f, "pan R 2" }, Pan{ 100, "pan R 100" } })
     {
         set("out_pan1", pan.value);
         EXPECT_TRUE(body(4).getSummaryText().contains(juce::String(pan.text) + s + "CH2")) << pan.value;
@@ -73,7 +75,9 @@ TEST_F(EditPanelFixture, MixerControlsAreFixedAndNeverRebuilt)
     p.openAllSections();
     p.setSectionOpen("in", false);
     EXPECT_EQ(knob.getComponent(), in.knobs[0]);
-    const juce::Rectangle<int> bounds[] { { 122, 18, 88, 115 }, { 232, 18, 88, 115 }, { 572, 18, 88, 115 }, { 682, 18, 88, 115 } };
+    const juce::Rectangle<int> bounds[]{
+        { 122, 18, 88, 115 }, { 232, 18, 88, 115 }, { 572, 18, 88, 115 }, { 682, 18, 88, 115 }
+    };
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(in.knobs[i]->getBounds(), bounds[i]);
     EXPECT_EQ(in.phaseSwitches[1]->getBounds(), juce::Rectangle<int>(792, 40, 88, 32));
@@ -83,7 +87,8 @@ TEST_F(EditPanelFixture, MixerControlsAreFixedAndNeverRebuilt)
 TEST(BodyFunctions, ListTextsReadsAndRows)
 {
     const auto text = choiceListText({ "a", "b", "c" });
-    for (const auto& [value, expected] : { std::pair { -0.4, "a" }, { 0.5, "a" }, { 1.5, "c" }, { 2.5, "c" }, { 7.0, "c" }, { -3.0, "a" } })
+    for (const auto& [value, expected] :
+         { std::pair{ -0.4, "a" }, { 0.5, "a" }, { 1.5, "c" }, { 2.5, "c" }, { 7.0, "c" }, { -3.0, "a" } })
         EXPECT_EQ(text(value), expected) << value;
     EXPECT_EQ(choiceListText({})(1.0), "");
 

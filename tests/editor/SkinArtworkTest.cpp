@@ -25,7 +25,7 @@ TEST(SkinArtwork, TheEmbeddedImagesAreCurrent)
 {
     for (int slot = 0; slot < q5ui::skinSlotCount; ++slot)
     {
-        const char* name = q5ui::skinSlots[(size_t) slot].fileName;
+        const char* name = q5ui::skinSlots[(size_t)slot].fileName;
         const auto drawn = renderSkinSlot(slot);
         const auto embedded = q5ui::findEmbeddedAsset(name).convertedToFormat(juce::Image::ARGB);
         ASSERT_EQ(drawn.getBounds(), embedded.getBounds()) << name;

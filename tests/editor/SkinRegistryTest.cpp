@@ -36,8 +36,8 @@ juce::MemoryBlock claimingPng(juce::uint32 width, juce::uint32 height)
     auto* p = static_cast<unsigned char*>(bytes.getData());
     for (int i = 0; i < 4; ++i)
     {
-        p[16 + i] = (unsigned char) (width >> (24 - 8 * i));
-        p[20 + i] = (unsigned char) (height >> (24 - 8 * i));
+        p[16 + i] = (unsigned char)(width >> (24 - 8 * i));
+        p[20 + i] = (unsigned char)(height >> (24 - 8 * i));
     }
     return bytes;
 }
@@ -45,8 +45,8 @@ juce::MemoryBlock claimingPng(juce::uint32 width, juce::uint32 height)
 // A GIF with a small logical screen but a huge first image.
 juce::MemoryBlock claimingGif()
 {
-    const unsigned char bytes[] = { 'G', 'I', 'F', '8', '9', 'a', 10, 0, 10, 0, 0, 0, 0,
-                                    ',', 0, 0, 0, 0, 0x60, 0xea, 0x60, 0xea, 0, 2, 2, 0x4c, 0x01, 0, ';' };
+    const unsigned char bytes[] = { 'G', 'I', 'F', '8',  '9',  'a',  10,   0, 10, 0, 0,    0,    0, ',', 0,
+                                    0,   0,   0,   0x60, 0xea, 0x60, 0xea, 0, 2,  2, 0x4c, 0x01, 0, ';' };
     return { bytes, sizeof(bytes) };
 }
 
@@ -54,7 +54,7 @@ juce::MemoryBlock claimingGif()
 // read again from the test process's own home, which has no skin.
 struct SkinFolderTest : ::testing::Test
 {
-    std::optional<TemporaryHome> home { std::in_place };
+    std::optional<TemporaryHome> home{ std::in_place };
     juce::File folder = home->home.folder.getChildFile(".config/QUORIN/ZQV-Q5/skin");
 
     SkinFolderTest() { folder.createDirectory(); }
@@ -72,18 +72,16 @@ struct SkinFolderTest : ::testing::Test
     static bool isEmbedded(int slot)
     {
         const auto& image = q5ui::skinImage(slot);
-        const auto& s = q5ui::skinSlots[(size_t) slot];
+        const auto& s = q5ui::skinSlots[(size_t)slot];
         const auto embedded = q5ui::findEmbeddedAsset(s.fileName);
         return image.isValid() && image.getBounds() == embedded.getBounds()
-               && image.getPixelAt(image.getWidth() / 2, image.getHeight() / 2) == embedded.getPixelAt(embedded.getWidth() / 2, embedded.getHeight() / 2);
+               && image.getPixelAt(image.getWidth() / 2, image.getHeight() / 2)
+                      == embedded.getPixelAt(embedded.getWidth() / 2, embedded.getHeight() / 2);
     }
 };
 }
 
-TEST_F(SkinFolderTest, TheFolderLiesInTheUsersApplicationData)
-{
-    EXPECT_EQ(q5ui::skinFolder(), folder);
-}
+TEST_F(SkinFolderTest, TheFolderLiesInTheUsersApplicationData) { EXPECT_EQ(q5ui::skinFolder(), folder); }
 
 TEST_F(SkinFolderTest, AnEmptyFolderShowsEveryEmbeddedImageAsArgb)
 {
@@ -103,7 +101,7 @@ TEST_F(SkinFolderTest, AFileReplacesItsSlotOnly)
     place("meter.png", encoded(png, solid(10, 10, 0xffff00ff)));
     juce::JPEGImageFormat jpeg;
     place("tasto.png", encoded(jpeg, solid(12, 8, 0xff808080))); // recognised by content, not by name
-    folder.getChildFile("lcd.png").createDirectory();             // a folder is no file
+    folder.getChildFile("lcd.png").createDirectory();            // a folder is no file
     q5ui::loadSkinAssets();
 
     const auto& meter = q5ui::skinImage(1);
@@ -132,7 +130,8 @@ TEST_F(SkinFolderTest, UnusableFilesFallBackToTheEmbeddedImage)
     place("tasto_premuto.png", claimingGif());
     // Too large a file, whatever its header says (sparse, so it costs no disk).
     place("lcd.png", encoded(*std::make_unique<juce::PNGImageFormat>(), solid(4, 4, 0xffff0000)));
-    ASSERT_EQ(::truncate(folder.getChildFile("lcd.png").getFullPathName().toRawUTF8(), (off_t) q5ui::maxSkinFileBytes + 1), 0);
+    ASSERT_EQ(
+        ::truncate(folder.getChildFile("lcd.png").getFullPathName().toRawUTF8(), (off_t)q5ui::maxSkinFileBytes + 1), 0);
 
     q5ui::loadSkinAssets();
     for (int slot = 0; slot < q5ui::skinSlotCount; ++slot)
@@ -145,7 +144,7 @@ TEST_F(SkinFolderTest, AFifoDoesNotBlockTheEditor)
     ASSERT_EQ(::mkfifo(fifo.toRawUTF8(), 0600), 0);
     auto loading = std::async(std::launch::async, [] { q5ui::loadSkinAssets(); });
     const bool finished = loading.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-    if (! finished) // let a blocked open go, so the test can end
+    if (!finished) // let a blocked open go, so the test can end
         ::close(::open(fifo.toRawUTF8(), O_WRONLY | O_NONBLOCK));
     ASSERT_TRUE(finished);
     EXPECT_TRUE(isEmbedded(0));
@@ -156,7 +155,8 @@ TEST(SkinFile, DeclaredSizesOfTheThreeFormats)
     juce::PNGImageFormat png;
     juce::JPEGImageFormat jpeg;
     juce::GIFImageFormat gif;
-    const auto size = [](const juce::MemoryBlock& bytes) { return q5ui::declaredImageSize(bytes.getData(), bytes.getSize()); };
+    const auto size = [](const juce::MemoryBlock& bytes)
+    { return q5ui::declaredImageSize(bytes.getData(), bytes.getSize()); };
     EXPECT_EQ(size(encoded(png, solid(17, 9, 0xff000000))), juce::Point<int>(17, 9));
     EXPECT_EQ(size(encoded(jpeg, solid(33, 21, 0xff000000))), juce::Point<int>(33, 21));
     EXPECT_EQ(size(claimingPng(60000, 60000)), juce::Point<int>(60000, 60000));
@@ -179,7 +179,7 @@ struct PanelFace : juce::Component
 std::vector<std::pair<int, int>> cachedSizes(int slot)
 {
     std::vector<std::pair<int, int>> sizes;
-    for (const auto& entry : q5ui::skinRegistry().scaledCache[(size_t) slot])
+    for (const auto& entry : q5ui::skinRegistry().scaledCache[(size_t)slot])
         sizes.push_back(entry.first);
     return sizes;
 }
@@ -191,13 +191,13 @@ TEST_F(SkinFolderTest, DownscaledCopiesPerDevicePixelSize)
     q5ui::loadSkinAssets();
     PanelFace face;
     snapshot(face, 0.75f, "skin_cache_0_75");
-    EXPECT_EQ(cachedSizes(0), (Sizes { { 1080, 96 } }));
+    EXPECT_EQ(cachedSizes(0), (Sizes{ { 1080, 96 } }));
     snapshot(face, 0.75f, "skin_cache_0_75");
-    EXPECT_EQ(cachedSizes(0), (Sizes { { 1080, 96 } })); // the same size reuses its copy
+    EXPECT_EQ(cachedSizes(0), (Sizes{ { 1080, 96 } })); // the same size reuses its copy
     snapshot(face, 1.0f, "skin_cache_1_00");
-    EXPECT_EQ(cachedSizes(0), (Sizes { { 1080, 96 }, { 1440, 128 } }));
+    EXPECT_EQ(cachedSizes(0), (Sizes{ { 1080, 96 }, { 1440, 128 } }));
     snapshot(face, 2.0f, "skin_cache_2_00"); // a display of scale 2 draws the loaded image itself
-    EXPECT_EQ(cachedSizes(0), (Sizes { { 1080, 96 }, { 1440, 128 } }));
+    EXPECT_EQ(cachedSizes(0), (Sizes{ { 1080, 96 }, { 1440, 128 } }));
 
     q5ui::loadSkinAssets();
     EXPECT_TRUE(cachedSizes(0).empty());
@@ -208,7 +208,7 @@ TEST_F(SkinFolderTest, DraggingTheWindowCornerKeepsFewCopies)
     q5ui::loadSkinAssets();
     PanelFace face;
     for (int i = 0; i < 50; ++i)
-        face.createComponentSnapshot(face.getLocalBounds(), true, 0.5f + (float) i * 0.009f);
+        face.createComponentSnapshot(face.getLocalBounds(), true, 0.5f + (float)i * 0.009f);
     EXPECT_LE(cachedSizes(0).size(), q5ui::SkinRegistry::maxCachedSizes);
 
     // The least recently drawn size goes first.

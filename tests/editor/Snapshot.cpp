@@ -11,7 +11,7 @@ juce::File snapshotFolder()
 
 Snapshot snapshot(juce::Component& component, float scale, const juce::String& name)
 {
-    Snapshot shot { component.createComponentSnapshot(component.getLocalBounds(), true, scale), scale };
+    Snapshot shot{ component.createComponentSnapshot(component.getLocalBounds(), true, scale), scale };
     const auto file = snapshotFolder().getChildFile(name + ".png");
     file.getParentDirectory().createDirectory();
     file.deleteFile();
@@ -22,8 +22,8 @@ Snapshot snapshot(juce::Component& component, float scale, const juce::String& n
 
 juce::Colour Snapshot::at(float x, float y) const
 {
-    return image.getPixelAt(juce::jlimit(0, image.getWidth() - 1, (int) std::floor(x * scale)),
-                            juce::jlimit(0, image.getHeight() - 1, (int) std::floor(y * scale)));
+    return image.getPixelAt(juce::jlimit(0, image.getWidth() - 1, (int)std::floor(x * scale)),
+                            juce::jlimit(0, image.getHeight() - 1, (int)std::floor(y * scale)));
 }
 
 ::testing::AssertionResult colourNear(juce::Colour actual, juce::uint32 expected, int tolerance)

@@ -38,7 +38,10 @@ struct Backdrop : juce::Component
 // A component that paints whatever it is given.
 struct Painter : juce::Component
 {
-    Painter(int w, int h, std::function<void(juce::Graphics&)> paintFunction) : draw(std::move(paintFunction)) { setSize(w, h); }
+    Painter(int w, int h, std::function<void(juce::Graphics&)> paintFunction) : draw(std::move(paintFunction))
+    {
+        setSize(w, h);
+    }
     void paint(juce::Graphics& g) override { draw(g); }
     std::function<void(juce::Graphics&)> draw;
 };

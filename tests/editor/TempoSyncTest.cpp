@@ -37,26 +37,30 @@ TEST_P(SyncDivisionTexts, NameTheNoteThatSounds)
     EXPECT_EQ(syncDelayCaption("REV2", 1, processor.parameters), "REV2" + summarySeparator() + c.milliseconds + "msec");
 }
 
-INSTANTIATE_TEST_SUITE_P(Divisions, SyncDivisionTexts,
-                         ::testing::Values(DivisionCase { 7, 120.0f, "1/8", "250" }, DivisionCase { 0, 120.0f, "1/2.>1/4.", "750" },
-                                           DivisionCase { 0, 20.0f, "1/2.>/16", "562" }, DivisionCase { 4, 20.0f, "1/4>1/16", "750" },
-                                           DivisionCase { 11, 240.0f, "1/16T", "42" }, DivisionCase { -3, 120.0f, "1/2.>1/4.", "750" },
-                                           DivisionCase { 99, 120.0f, "1/16T", "83" }, DivisionCase { 7, 0.0f, "1/8", "250" },
-                                           DivisionCase { 7, std::numeric_limits<float>::quiet_NaN(), "1/8", "250" }),
-                         [](const auto& row) {
-                             return "index" + std::to_string(row.param.index + 10) + "_bpm"
-                                    + (std::isnan(row.param.bpm) ? std::string("NaN") : std::to_string(static_cast<int>(row.param.bpm)));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Divisions, SyncDivisionTexts,
+    ::testing::Values(DivisionCase{ 7, 120.0f, "1/8", "250" }, DivisionCase{ 0, 120.0f, "1/2.>1/4.", "750" },
+                      DivisionCase{ 0, 20.0f, "1/2.>/16", "562" }, DivisionCase{ 4, 20.0f, "1/4>1/16", "750" },
+                      DivisionCase{ 11, 240.0f, "1/16T", "42" }, DivisionCase{ -3, 120.0f, "1/2.>1/4.", "750" },
+                      DivisionCase{ 99, 120.0f, "1/16T", "83" }, DivisionCase{ 7, 0.0f, "1/8", "250" },
+                      DivisionCase{ 7, std::numeric_limits<float>::quiet_NaN(), "1/8", "250" }),
+    [](const auto& row)
+    {
+        return "index" + std::to_string(row.param.index + 10) + "_bpm"
+               + (std::isnan(row.param.bpm) ? std::string("NaN") : std::to_string(static_cast<int>(row.param.bpm)));
+    });
 
 TEST_F(RevBodyFixture, SyncToggleStyles)
 {
     set("mono_rev2Sync", 0);
     int reports = 0;
     bool last = false;
-    SyncToggle key(processor.parameters, 1, 0, [&](bool s) {
-        ++reports;
-        last = s;
-    });
+    SyncToggle key(processor.parameters, 1, 0,
+                   [&](bool s)
+                   {
+                       ++reports;
+                       last = s;
+                   });
     SyncToggle buttons(processor.parameters, 1, 1, {});
     EXPECT_EQ(reports, 0); // the initial update is no change
     EXPECT_TRUE(key.syncKey.isVisible());
@@ -123,11 +127,11 @@ TEST_P(SyncTimeGroups, KnobAndWidth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, SyncTimeGroups,
-                         ::testing::Values(GroupCase { "Delay1Free", true, false, 0, 166, "d1_time" },
-                                           GroupCase { "Delay1Synced", true, true, 0, 166, "mono_rev1Div" },
-                                           GroupCase { "Delay2Free", false, false, 0, 66, "" },
-                                           GroupCase { "Delay2SyncedButtons", false, true, 1, 154, "mono_rev1Div" },
-                                           GroupCase { "Delay2FreeButtons", false, false, 7, 54, "" }),
+                         ::testing::Values(GroupCase{ "Delay1Free", true, false, 0, 166, "d1_time" },
+                                           GroupCase{ "Delay1Synced", true, true, 0, 166, "mono_rev1Div" },
+                                           GroupCase{ "Delay2Free", false, false, 0, 66, "" },
+                                           GroupCase{ "Delay2SyncedButtons", false, true, 1, 154, "mono_rev1Div" },
+                                           GroupCase{ "Delay2FreeButtons", false, false, 7, 54, "" }),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RevBodyFixture, NoteValueKnobTextsFollowTheTempo)

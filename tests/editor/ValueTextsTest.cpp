@@ -46,11 +46,11 @@ TEST(KitValueTexts, ShowValuesInTheChosenUnits)
 {
     using namespace q5ui;
     const Modes none;
-    const Modes dB { 1, 0, 0, 0 };
-    const Modes octaves { 0, 0, 1, 0 };
-    const Modes room { 0, 0, 0, 1 };
-    const auto time = [](int mode) { return Modes { 0, mode, 0, 0 }; };
-    const auto displayClass = [](int c) { return Modes { 0, 0, 0, c }; };
+    const Modes dB{ 1, 0, 0, 0 };
+    const Modes octaves{ 0, 0, 1, 0 };
+    const Modes room{ 0, 0, 0, 1 };
+    const auto time = [](int mode) { return Modes{ 0, mode, 0, 0 }; };
+    const auto displayClass = [](int c) { return Modes{ 0, 0, 0, c }; };
 
     const TextCase cases[] = {
         { "signedPercent", signedPercentText, none, 0.04, "0.0%" },
@@ -66,7 +66,7 @@ TEST(KitValueTexts, ShowValuesInTheChosenUnits)
         { "level", levelText, dB, 99.99, "-0.0 dB" },
         { "level", levelText, dB, 50.0, "-6.0 dB" },
         { "level", levelText, none, 100.0, "100.00%" },
-        { "level", levelText, Modes { 7, 0, 0, 0 }, 12.5, "12.50%" },
+        { "level", levelText, Modes{ 7, 0, 0, 0 }, 12.5, "12.50%" },
         { "percent", q5ui::percentText, none, 33.333, "33.33%" },
         { "hertz", hertzText, none, 1.5, "1.50Hz" },
         { "milliseconds", millisecondsText, none, 12.4, "12msec" },
@@ -104,7 +104,7 @@ TEST(KitValueTexts, ShowValuesInTheChosenUnits)
         { "integer", integerText, none, -7.2, "-7" },
         { "bandwidth", bandwidthText, none, 2.0, "1.414" },
         { "bandwidth", bandwidthText, octaves, 2.0, "1 oct" },
-        { "bandwidth", bandwidthText, Modes { 0, 0, 5, 0 }, 7.0, "1/24 oct" },
+        { "bandwidth", bandwidthText, Modes{ 0, 0, 5, 0 }, 7.0, "1/24 oct" },
         { "bandwidth", bandwidthText, octaves, -3.0, "4 oct" },
         { "bandwidth", bandwidthText, none, 12.0, "34.62" },
         { "frequency", frequencyText, none, 40.5, formatFrequencyIndex(40) },

@@ -14,7 +14,7 @@ namespace
 {
 juce::ValueTree treeOf(const juce::MemoryBlock& data)
 {
-    const auto xml = juce::AudioProcessor::getXmlFromBinary(data.getData(), (int) data.getSize());
+    const auto xml = juce::AudioProcessor::getXmlFromBinary(data.getData(), (int)data.getSize());
     return xml != nullptr ? juce::ValueTree::fromXml(*xml) : juce::ValueTree();
 }
 
@@ -28,7 +28,7 @@ juce::MemoryBlock blockOf(const juce::ValueTree& tree)
 
 void resizeTo(QUORINZQVQ5Editor& editor, int width)
 {
-    editor.setSize(width, editorHeight(editor.contentHeight(), width / (double) designWidth));
+    editor.setSize(width, editorHeight(editor.contentHeight(), width / (double)designWidth));
 }
 } // namespace
 
@@ -44,7 +44,8 @@ TEST(StateThreads, SaveAndRestoreRunBesideTheEditorsViewKeys)
 
     // States with other view keys than the editor writes, so that a write lost to a restore shows.
     std::vector<juce::MemoryBlock> restored;
-    for (const auto& [scale, edit, open] : { std::tuple { 0.6, true, "in,out" }, std::tuple { 1.1, false, "" }, std::tuple { 1.4, true, "rev,revadv" } })
+    for (const auto& [scale, edit, open] :
+         { std::tuple{ 0.6, true, "in,out" }, std::tuple{ 1.1, false, "" }, std::tuple{ 1.4, true, "rev,revadv" } })
     {
         auto tree = treeOf(first);
         tree.setProperty("uiScale", scale, nullptr);
@@ -59,26 +60,28 @@ TEST(StateThreads, SaveAndRestoreRunBesideTheEditorsViewKeys)
     QUORINZQVQ5Editor editor(processor);
     auto& panel = *editor.editPanel;
 
-    std::atomic<bool> done { false };
-    std::atomic<int> saves { 0 }, restores { 0 };
-    std::thread host([&] {
-        for (int round = 0; ! done; ++round)
+    std::atomic<bool> done{ false };
+    std::atomic<int> saves{ 0 }, restores{ 0 };
+    std::thread host(
+        [&]
         {
-            juce::MemoryBlock saved;
-            processor.getStateInformation(saved);
-            EXPECT_TRUE(treeOf(saved).isValid());
-            ++saves;
-            const auto& state = restored[(size_t) round % restored.size()];
-            processor.setStateInformation(state.getData(), (int) state.getSize());
-            ++restores;
-            std::this_thread::yield();
-        }
-        const auto& last = restored[1];
-        processor.setStateInformation(last.getData(), (int) last.getSize());
-    });
+            for (int round = 0; !done; ++round)
+            {
+                juce::MemoryBlock saved;
+                processor.getStateInformation(saved);
+                EXPECT_TRUE(treeOf(saved).isValid());
+                ++saves;
+                const auto& state = restored[(size_t)round % restored.size()];
+                processor.setStateInformation(state.getData(), (int)state.getSize());
+                ++restores;
+                std::this_thread::yield();
+            }
+            const auto& last = restored[1];
+            processor.setStateInformation(last.getData(), (int)last.getSize());
+        });
 
-    const int widths[] { 720, 1080, 1440, 1800, 2160 };
-    const char* const sectionIds[] { "in", "pre", "rev", "post", "out" };
+    const int widths[]{ 720, 1080, 1440, 1800, 2160 };
+    const char* const sectionIds[]{ "in", "pre", "rev", "post", "out" };
     const auto until = juce::Time::getMillisecondCounterHiRes() + 2000.0;
     int cycles = 0;
     for (; juce::Time::getMillisecondCounterHiRes() < until; ++cycles)
@@ -116,16 +119,16 @@ TEST(StateThreads, SaveAndRestoreRunBesideTheEditorsViewKeys)
     juce::MemoryBlock last;
     processor.getStateInformation(last);
     const auto saved = treeOf(last);
-    EXPECT_TRUE((bool) saved.getProperty("uiEdit"));
-    EXPECT_DOUBLE_EQ((double) saved.getProperty("uiScale"), uiScaleForWidth(1296));
+    EXPECT_TRUE((bool)saved.getProperty("uiEdit"));
+    EXPECT_DOUBLE_EQ((double)saved.getProperty("uiScale"), uiScaleForWidth(1296));
     EXPECT_EQ(saved.getProperty("uiOpen").toString(), "pre,post");
-    EXPECT_EQ((int) saved.getProperty("uiTime"), 2);
-    EXPECT_EQ((int) saved.getProperty("uiLevel"), 1);
-    EXPECT_EQ((int) saved.getProperty("uiQ"), 1);
+    EXPECT_EQ((int)saved.getProperty("uiTime"), 2);
+    EXPECT_EQ((int)saved.getProperty("uiLevel"), 1);
+    EXPECT_EQ((int)saved.getProperty("uiQ"), 1);
 
     // A fresh instance opens its editor as this one was left.
     QUORINZQVQ5Plugin fresh;
-    fresh.setStateInformation(last.getData(), (int) last.getSize());
+    fresh.setStateInformation(last.getData(), (int)last.getSize());
     QUORINZQVQ5Editor reopened(fresh);
     EXPECT_TRUE(reopened.editOpen);
     EXPECT_EQ(reopened.getWidth(), 1296);

@@ -17,7 +17,8 @@ struct Stereo
 {
     std::vector<float> left, right;
     float* channels[2];
-    explicit Stereo(int n, float l = 0.0f, float r = 0.0f) : left(static_cast<std::size_t>(n), l), right(static_cast<std::size_t>(n), r)
+    explicit Stereo(int n, float l = 0.0f, float r = 0.0f)
+        : left(static_cast<std::size_t>(n), l), right(static_cast<std::size_t>(n), r)
     {
         channels[0] = left.data();
         channels[1] = right.data();
@@ -88,9 +89,11 @@ TEST_P(SoftClip, MeetsItsKneeWithEqualValueAndSlopeAndStaysBounded)
 }
 
 INSTANTIATE_TEST_SUITE_P(Knees, SoftClip,
-                         ::testing::Values(ClipCase{ &AnalogStage::softClipInput, 0.85f, 0.84754354f, 0.99133f, 1.122f },
+                         ::testing::Values(ClipCase{ &AnalogStage::softClipInput, 0.85f, 0.84754354f, 0.99133f,
+                                                     1.122f },
                                            ClipCase{ &AnalogStage::softClipOutput, 1.1f, 1.094676f, 0.98548f, 1.413f }),
-                         [](const ::testing::TestParamInfo<ClipCase>& info) { return info.param.clip == &AnalogStage::softClipInput ? "Input" : "Output"; });
+                         [](const ::testing::TestParamInfo<ClipCase>& info)
+                         { return info.param.clip == &AnalogStage::softClipInput ? "Input" : "Output"; });
 
 TEST(AnalogStage, InputSoftClipValues)
 {
@@ -153,7 +156,8 @@ TEST(AnalogStage, EverySwitchOnRepeatsTheSameOutput)
 {
     AnalogStage stage;
     stage.setSampleRate(44100.0);
-    auto run = [&] {
+    auto run = [&]
+    {
         Stereo block(512);
         for (int i = 0; i < 512; ++i)
         {

@@ -20,7 +20,7 @@ struct Frame
 Frame step(AutoPanner& ap, float l, float r, float keyL = 0.0f, float keyR = 0.0f)
 {
     ap.process(l, r, keyL, keyR);
-    return {l, r};
+    return { l, r };
 }
 
 TEST(AutoPanner, FreeRunningSwapsTheChannelsAfterHalfAPeriod)
@@ -50,11 +50,9 @@ TEST(AutoPanner, CurvesShapeTheSweep)
         std::function<double(double)> shape;
     };
     const Case cases[] = {
-        {0, [](double s) { return (3.0 - 2.0 * s) * s * s; }},
-        {1, [](double s) { return s; }},
-        {2, [](double s) { return (2.0 - s) * s; }},
-        {3, [](double s) { return s * s; }},
-        {7, [](double s) { return (3.0 - 2.0 * s) * s * s; }}, // unknown curves act as "Sin"
+        { 0, [](double s) { return (3.0 - 2.0 * s) * s * s; } }, { 1, [](double s) { return s; } },
+        { 2, [](double s) { return (2.0 - s) * s; } },           { 3, [](double s) { return s * s; } },
+        { 7, [](double s) { return (3.0 - 2.0 * s) * s * s; } }, // unknown curves act as "Sin"
     };
     for (const auto& c : cases)
     {
@@ -95,7 +93,7 @@ TEST(AutoPanner, TriggeredStepOf90MakesAQuarterCycleThenHolds)
     for (int n = 0; n < 100; ++n)
         step(ap, 0.49f, 1.0f, 1.0f, 1.0f); // below the threshold on the selected channel
     EXPECT_EQ(ap.lfoPhase(), -1.0);
-    for (double expected : {-0.5, 0.0, 0.5})
+    for (double expected : { -0.5, 0.0, 0.5 })
     {
         step(ap, -0.5f, 0.0f);
         EXPECT_TRUE(ap.isRunning());
@@ -118,9 +116,9 @@ TEST(AutoPanner, TriggerSources)
         bool starts;
     };
     const Case cases[] = {
-        {1, 0.0f, 0.0f, 0.6f, 0.0f, true},  {1, 0.6f, 0.6f, 0.0f, 0.6f, false}, {2, 0.0f, 0.0f, 0.0f, -0.6f, true},
-        {3, 0.6f, 0.0f, 0.0f, 0.0f, true},  {4, 0.6f, 0.0f, 0.6f, 0.6f, false}, {4, 0.0f, 0.6f, 0.0f, 0.0f, true},
-        {9, 0.0f, 0.6f, 0.0f, 0.0f, true},  {5, 1.0f, 1.0f, 1.0f, 1.0f, false},
+        { 1, 0.0f, 0.0f, 0.6f, 0.0f, true }, { 1, 0.6f, 0.6f, 0.0f, 0.6f, false }, { 2, 0.0f, 0.0f, 0.0f, -0.6f, true },
+        { 3, 0.6f, 0.0f, 0.0f, 0.0f, true }, { 4, 0.6f, 0.0f, 0.6f, 0.6f, false }, { 4, 0.0f, 0.6f, 0.0f, 0.0f, true },
+        { 9, 0.0f, 0.6f, 0.0f, 0.0f, true }, { 5, 1.0f, 1.0f, 1.0f, 1.0f, false },
     };
     for (const auto& c : cases)
     {
@@ -158,7 +156,8 @@ TEST(AutoPanner, StartPointsReduceIntoOneTurn)
         int degrees;
         double phase;
     };
-    for (const Case c : {Case{450, -0.5}, Case{-90, 0.5}, Case{0, -1.0}, Case{180, 0.0}, Case{-720, -1.0}, Case{359, 179.0 / 180.0}})
+    for (const Case c : { Case{ 450, -0.5 }, Case{ -90, 0.5 }, Case{ 0, -1.0 }, Case{ 180, 0.0 }, Case{ -720, -1.0 },
+                          Case{ 359, 179.0 / 180.0 } })
     {
         AutoPanner ap;
         ap.setLfo(360, 7); // move away first so every case is a change

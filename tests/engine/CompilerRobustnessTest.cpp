@@ -15,18 +15,21 @@ namespace
 using q5::CompiledProgram;
 using q5::HardwareProgram;
 
-const int validTypes[][2] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {9, 9}, {9, 12}, {10, 11}, {11, 11}, {12, 13}, {13, 9}};
+const int validTypes[][2] = { { 0, 0 }, { 0, 1 },  { 0, 2 },   { 0, 3 },   { 0, 4 },   { 0, 5 },
+                              { 9, 9 }, { 9, 12 }, { 10, 11 }, { 11, 11 }, { 12, 13 }, { 13, 9 } };
 
 // A random ROM whose directory leads somewhere: routine lists of real routine addresses, and
 // pointers that land inside the segments, so that the routines themselves run on random data.
 void steerDirectory(FixtureRom& rom, std::mt19937& random)
 {
-    const auto anywhere = [&random] {
+    const auto anywhere = [&random]
+    {
         const auto& segment = q5::unitRom[8 + random() % 4];
         return static_cast<std::uint16_t>(segment.start + random() % (segment.end - segment.start));
     };
     // Mostly kinds that cannot fail, so that compilations run deep.
-    const auto routine = [&random] {
+    const auto routine = [&random]
+    {
         const std::size_t row = random() % 10 == 0 ? random() % q5::firmwareRoutineTable.size() : random() % 18;
         return q5::firmwareRoutineTable[row].routineAddress;
     };
@@ -47,9 +50,9 @@ void steerDirectory(FixtureRom& rom, std::mt19937& random)
     const auto image = [&random] { return static_cast<std::uint16_t>(0xB200 + random() % 0x1000); };
     const auto records = [&random] { return static_cast<std::uint16_t>(random() % 140); };
     for (std::uint32_t t = 1; t <= 5; ++t)
-        rom.wordsAt(0x1B17E + 4 * t, {image(), records()});
+        rom.wordsAt(0x1B17E + 4 * t, { image(), records() });
     for (std::uint32_t t = 9; t <= 13; ++t)
-        rom.wordsAt(0x1B14E + 8 * t, {image(), records(), image(), records()});
+        rom.wordsAt(0x1B14E + 8 * t, { image(), records(), image(), records() });
 }
 
 HardwareProgram randomProgram(std::mt19937& random, const FixtureRom& rom)
@@ -67,8 +70,9 @@ HardwareProgram randomProgram(std::mt19937& random, const FixtureRom& rom)
         p.choice = static_cast<std::uint8_t>(type[1]);
     }
     // The count the ROM asks for, most of the time, so that compilation gets past the count check.
-    q5::CompileWorkspace reader{rom.view()};
-    const auto words = [&reader](unsigned type) { return std::min(reader.readRomWord(0x3392 + 2 * type) >> 1, 197) + 4; };
+    q5::CompileWorkspace reader{ rom.view() };
+    const auto words = [&reader](unsigned type)
+    { return std::min(reader.readRomWord(0x3392 + 2 * type) >> 1, 197) + 4; };
     const int expected = p.choice == 0 ? 0 : words(p.choice) + (p.block >= 9 ? words(p.block) : 0);
     p.count = random() % 16 == 0 ? static_cast<int>(random() % 300) : std::min(expected, 256);
     for (auto& w : p.words)
@@ -123,7 +127,7 @@ TEST(CompilerRobustness, EveryRoutineKindOnRandomData)
             auto workspace = std::make_unique<q5::CompileWorkspace>(fixture->view());
             for (auto& b : workspace->parameterRam)
                 b = static_cast<std::uint8_t>(random());
-            q5::RoutineContext context{*workspace};
+            q5::RoutineContext context{ *workspace };
             context.unitType = random() % 16;
             context.dual = random() % 2 != 0;
             context.blockIndex = random() % 2;
@@ -132,7 +136,8 @@ TEST(CompilerRobustness, EveryRoutineKindOnRandomData)
             context.newWord = static_cast<std::uint16_t>(random());
             context.oldWord = static_cast<std::uint16_t>(random());
             const auto& segment = q5::unitRom[random() % q5::unitRom.size()];
-            context.argument = random() % 4 == 0 ? random() % 0x20000 : segment.start + random() % (segment.end - segment.start);
+            context.argument =
+                random() % 4 == 0 ? random() % 0x20000 : segment.start + random() % (segment.end - segment.start);
             q5::runFirmwareRoutine(static_cast<q5::RoutineKind>(random() % 15), context);
             auto out = std::make_unique<CompiledProgram>();
             q5::packMicroprogram(*workspace, *out);

@@ -38,16 +38,16 @@ public:
         add("rev_algorithm", 6);
         add("mono_rev1", 0);
         add("mono_rev2", 0);
-        for (const char* n : {"1", "2"})
-            for (const char* l : {"revc_revLvl", "revc_revPh", "revc_dirLvl", "revc_dirPh", "revc_sendLvl", "revc_sendPh", "revc_r1oLvl",
-                                  "revc_r1oPh"})
+        for (const char* n : { "1", "2" })
+            for (const char* l : { "revc_revLvl", "revc_revPh", "revc_dirLvl", "revc_dirPh", "revc_sendLvl",
+                                   "revc_sendPh", "revc_r1oLvl", "revc_r1oPh" })
                 add(std::string(l) + n, 0);
         add("d1_time", 8000);
         add("d1_fb", 45);
         add("d1_fbPh", 0);
         add("d2_predelay", 2000);
         for (std::size_t i = 0; i < ids.size(); ++i)
-            table.push_back({ids[i].c_str(), &values[i], 0.0f});
+            table.push_back({ ids[i].c_str(), &values[i], 0.0f });
         q5::sortParameterTable(table);
     }
 
@@ -125,7 +125,7 @@ void flatFilters(q5::HardwareProgram& p, int type, int block)
 {
     if (type == delay1)
     {
-        const unsigned w[] = {0x2878, 0x0200, 0x2878, 0x2878, 0x2828, 0x7878, 0x2828, 0x7878};
+        const unsigned w[] = { 0x2878, 0x0200, 0x2878, 0x2878, 0x2828, 0x7878, 0x2828, 0x7878 };
         for (int i = 0; i < 8; ++i)
             setWord(p, block, 14 + i, w[i]);
     }
@@ -133,7 +133,7 @@ void flatFilters(q5::HardwareProgram& p, int type, int block)
     {
         setWord(p, block, 7, 0x2878);
         setWord(p, block, 8, 0x2878);
-        const unsigned w[] = {0x2878, 0x7878, 0x2828, 0x7878};
+        const unsigned w[] = { 0x2878, 0x7878, 0x2828, 0x7878 };
         for (int i = 0; i < 4; ++i)
             setWord(p, block, 17 + i, w[i]);
     }
@@ -166,10 +166,7 @@ double magnitudeAt(const std::vector<double>& x, int start, int length, double h
     return std::abs(sum);
 }
 
-double db(double x)
-{
-    return 20.0 * std::log10(x);
-}
+double db(double x) { return 20.0 * std::log10(x); }
 
 // ---------------------------------------------------------------------------------------------
 // Delay 1: echo period and feedback ratio.
@@ -195,12 +192,13 @@ TEST_P(Delay1Echoes, RepeatAtTheLoopTimeScaledByTheFeedback)
     m.set("d1_time", static_cast<float>(c.time));
     m.set("d1_fb", static_cast<float>(c.feedback));
     m.set("d1_fbPh", c.inverted ? 1.0f : 0.0f);
-    const q5::HardwareProgram p = m.encode(base(m, delay1, c.block), c.block == 0 ? c.sync : -1, c.block == 1 ? c.sync : -1);
+    const q5::HardwareProgram p =
+        m.encode(base(m, delay1, c.block), c.block == 0 ? c.sync : -1, c.block == 1 ? c.sync : -1);
     const int period = c.sync > 0 ? c.sync : c.time;
     ASSERT_EQ(static_cast<int>(word(p, c.block, 12)), period);
     const double fb = (c.inverted ? -1.0 : 1.0) * std::round(c.feedback * 10.24) / 1024.0;
     const int echoes = 4;
-    const int taps[2] = {static_cast<int>(word(p, c.block, 4)), static_cast<int>(word(p, c.block, 5))};
+    const int taps[2] = { static_cast<int>(word(p, c.block, 4)), static_cast<int>(word(p, c.block, 5)) };
     if (c.sync > 0) // the taps keep their proportion to the loop
         EXPECT_EQ(taps[0], (c.time + 2LL * c.sync * 3000) / (2LL * c.time));
     for (int side = 0; side < 2; ++side)
@@ -215,21 +213,24 @@ TEST_P(Delay1Echoes, RepeatAtTheLoopTimeScaledByTheFeedback)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHalves, Delay1Echoes,
-                         ::testing::Values(EchoCase{0, 8000, 50.0, false, -1}, EchoCase{1, 8000, 50.0, false, -1},
-                                           EchoCase{0, 12345, 89.0625, true, -1}, EchoCase{1, 6001, 25.0, true, -1},
-                                           EchoCase{0, 65516, 75.0, false, -1}, EchoCase{1, 60000, 35.0, false, -1},
-                                           EchoCase{0, 8000, 50.0, false, 6000}, EchoCase{1, 8000, 62.5, true, 19200},
-                                           EchoCase{0, 20000, 50.0, false, 32767}),
-                         [](const ::testing::TestParamInfo<EchoCase>& info) {
+                         ::testing::Values(EchoCase{ 0, 8000, 50.0, false, -1 }, EchoCase{ 1, 8000, 50.0, false, -1 },
+                                           EchoCase{ 0, 12345, 89.0625, true, -1 }, EchoCase{ 1, 6001, 25.0, true, -1 },
+                                           EchoCase{ 0, 65516, 75.0, false, -1 }, EchoCase{ 1, 60000, 35.0, false, -1 },
+                                           EchoCase{ 0, 8000, 50.0, false, 6000 },
+                                           EchoCase{ 1, 8000, 62.5, true, 19200 },
+                                           EchoCase{ 0, 20000, 50.0, false, 32767 }),
+                         [](const ::testing::TestParamInfo<EchoCase>& info)
+                         {
                              const EchoCase& c = info.param;
-                             return "Rev" + std::to_string(c.block + 1) + "Words" + std::to_string(c.time) + (c.inverted ? "Inverted" : "")
+                             return "Rev" + std::to_string(c.block + 1) + "Words" + std::to_string(c.time)
+                                    + (c.inverted ? "Inverted" : "")
                                     + (c.sync >= 0 ? "Sync" + std::to_string(c.sync) : "");
                          });
 
 TEST(Delay1Echoes, AtFullFeedbackTheRepeatsStayBounded)
 {
     for (int block = 0; block < 2; ++block)
-        for (bool inverted : {false, true})
+        for (bool inverted : { false, true })
         {
             MonoSt m;
             m.isolate(delay1, block);
@@ -266,10 +267,10 @@ TEST_P(Delay2Taps, PreDelayAndDelaysSitAtTheirWords)
     m.isolate(delay2, c.block);
     m.set("d2_predelay", static_cast<float>(c.predelay));
     q5::HardwareProgram b = base(m, delay2, c.block);
-    setWord(b, c.block, 5, 0x0200);  // pre-delay tap: left 0.5,
-    setWord(b, c.block, 6, 0x8100);  // right -0.25
-    setWord(b, c.block, 9, 0x0200);  // feedback of A 0.5
-    setWord(b, c.block, 10, 0);      // no cross levels
+    setWord(b, c.block, 5, 0x0200); // pre-delay tap: left 0.5,
+    setWord(b, c.block, 6, 0x8100); // right -0.25
+    setWord(b, c.block, 9, 0x0200); // feedback of A 0.5
+    setWord(b, c.block, 10, 0);     // no cross levels
     setWord(b, c.block, 11, 0);
     setWord(b, c.block, 12, 0x8100); // feedback of B -0.25
     setWord(b, c.block, 13, static_cast<unsigned>(c.a));
@@ -294,26 +295,32 @@ TEST_P(Delay2Taps, PreDelayAndDelaysSitAtTheirWords)
     const int n = c.predelay + 3 * std::max(a, d) + 10;
     std::vector<double> s(static_cast<std::size_t>(n), 0.0);
     for (int i = 0; i < n; ++i)
-        s[static_cast<std::size_t>(i)] = (i == 0 ? 1.0 : 0.0) + (i >= a ? 0.5 * s[static_cast<std::size_t>(i - a)] : 0.0) -
-                                         (i >= d ? 0.25 * s[static_cast<std::size_t>(i - d)] : 0.0);
+        s[static_cast<std::size_t>(i)] = (i == 0 ? 1.0 : 0.0)
+                                         + (i >= a ? 0.5 * s[static_cast<std::size_t>(i - a)] : 0.0)
+                                         - (i >= d ? 0.25 * s[static_cast<std::size_t>(i - d)] : 0.0);
     const auto at = [&](int i, int delay) { return i >= delay ? s[static_cast<std::size_t>(i - delay)] : 0.0; };
     const std::vector<double> left = response(p, c.block, n), right = response(p, c.block, n, true);
     for (int i = 0; i < n; ++i)
     {
         ASSERT_NEAR(left[static_cast<std::size_t>(i)], at(i, a) + 0.5 * at(i, c.predelay), 1e-9) << "left " << i;
-        ASSERT_NEAR(right[static_cast<std::size_t>(i)], 0.75 * at(i, d) - 0.25 * at(i, c.predelay), 1e-9) << "right " << i;
+        ASSERT_NEAR(right[static_cast<std::size_t>(i)], 0.75 * at(i, d) - 0.25 * at(i, c.predelay), 1e-9)
+            << "right " << i;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHalves, Delay2Taps,
-                         ::testing::Values(Delay2Case{0, 2000, 7001, 11003, -1}, Delay2Case{1, 1200, 9001, 13007, -1},
-                                           Delay2Case{0, 0, 3000, 1000, -1}, Delay2Case{1, 32767, 1, 32767, -1},
-                                           Delay2Case{0, 500, 7001, 11003, 19200}, Delay2Case{1, 2000, 12000, 6000, 30000},
-                                           Delay2Case{0, 100, 4000, 4000, 32767}),
-                         [](const ::testing::TestParamInfo<Delay2Case>& info) {
+                         ::testing::Values(Delay2Case{ 0, 2000, 7001, 11003, -1 },
+                                           Delay2Case{ 1, 1200, 9001, 13007, -1 }, Delay2Case{ 0, 0, 3000, 1000, -1 },
+                                           Delay2Case{ 1, 32767, 1, 32767, -1 },
+                                           Delay2Case{ 0, 500, 7001, 11003, 19200 },
+                                           Delay2Case{ 1, 2000, 12000, 6000, 30000 },
+                                           Delay2Case{ 0, 100, 4000, 4000, 32767 }),
+                         [](const ::testing::TestParamInfo<Delay2Case>& info)
+                         {
                              const Delay2Case& c = info.param;
-                             return "Rev" + std::to_string(c.block + 1) + "Predelay" + std::to_string(c.predelay) + "Taps" + std::to_string(c.a) + "And"
-                                    + std::to_string(c.b) + (c.sync >= 0 ? "Sync" + std::to_string(c.sync) : "");
+                             return "Rev" + std::to_string(c.block + 1) + "Predelay" + std::to_string(c.predelay)
+                                    + "Taps" + std::to_string(c.a) + "And" + std::to_string(c.b)
+                                    + (c.sync >= 0 ? "Sync" + std::to_string(c.sync) : "");
                          });
 
 // ---------------------------------------------------------------------------------------------
@@ -352,7 +359,7 @@ TEST_P(Filters, AGainWordShapesTheEchoLikeTheEqSection)
     q5::HardwareProgram b = base(m, c.type, c.block);
     if (c.type == delay2)
     {
-        for (int i : {5, 6, 9, 10, 11, 12, 16})
+        for (int i : { 5, 6, 9, 10, 11, 12, 16 })
             setWord(b, c.block, i, 0);
         setWord(b, c.block, 13, 3000);
         setWord(b, c.block, 15, 0x0400);
@@ -379,7 +386,7 @@ TEST_P(Filters, AGainWordShapesTheEchoLikeTheEqSection)
     // The 12-bit coefficients move a wide low peak's skirts by a few tenths of a dB.
     double largest = 0.0;
     const double centre = 1000.0 * std::pow(2.0, (c.frequency - 40) / 6.0);
-    for (double hz : {50.0, 200.0, 700.0, 1000.0, 1400.0, 3000.0, 8000.0, 15000.0, centre})
+    for (double hz : { 50.0, 200.0, 700.0, 1000.0, 1400.0, 3000.0, 8000.0, 15000.0, centre })
     {
         const double got = db(magnitudeAt(y, 3000, length, hz)), want = db(magnitudeAt(ref, 0, length, hz));
         EXPECT_NEAR(got, want, 0.5) << hz << " Hz";
@@ -388,25 +395,26 @@ TEST_P(Filters, AGainWordShapesTheEchoLikeTheEqSection)
     EXPECT_GT(largest, 2.5) << "the case should change the spectrum";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryFilterWord, Filters,
-    ::testing::Values(FilterCase{delay1, 0, 14, 0x28b4, 15, 0x0200, Section::Peak, 40, 180, 2},
-                      FilterCase{delay1, 1, 14, 0x3040, 15, 0x0500, Section::Peak, 48, 64, 5},
-                      FilterCase{delay1, 0, 15, 0x0000, 14, 0x22c8, Section::Peak, 34, 200, 0},
-                      FilterCase{delay1, 0, 16, 0x1cb4, -1, 0, Section::Low, 28, 180, 0},
-                      FilterCase{delay1, 1, 17, 0x3850, -1, 0, Section::High, 56, 80, 0},
-                      FilterCase{delay1, 0, 18, 0x2028, 19, 0x4078, Section::Low, 32, 64, 0},
-                      FilterCase{delay1, 1, 18, 0x2820, 19, 0x78d0, Section::Low, 32, 208, 0},
-                      FilterCase{delay1, 0, 20, 0x3428, 21, 0x5078, Section::High, 52, 80, 0},
-                      FilterCase{delay1, 1, 20, 0x283c, 21, 0x78b0, Section::High, 60, 176, 0},
-                      FilterCase{delay2, 0, 7, 0x2050, -1, 0, Section::Low, 32, 80, 0},
-                      FilterCase{delay2, 1, 8, 0x34c0, -1, 0, Section::High, 52, 192, 0},
-                      FilterCase{delay2, 0, 17, 0x1828, 18, 0xa078, Section::Low, 24, 160, 0},
-                      FilterCase{delay2, 1, 19, 0x2838, 20, 0x7840, Section::High, 56, 64, 0}),
-                         [](const ::testing::TestParamInfo<FilterCase>& info) {
-        const FilterCase& c = info.param;
-        return std::string(c.type == delay1 ? "Delay1" : "Delay2") + "Rev" + std::to_string(c.block + 1) + "Word" + std::to_string(c.word);
-    });
+INSTANTIATE_TEST_SUITE_P(EveryFilterWord, Filters,
+                         ::testing::Values(FilterCase{ delay1, 0, 14, 0x28b4, 15, 0x0200, Section::Peak, 40, 180, 2 },
+                                           FilterCase{ delay1, 1, 14, 0x3040, 15, 0x0500, Section::Peak, 48, 64, 5 },
+                                           FilterCase{ delay1, 0, 15, 0x0000, 14, 0x22c8, Section::Peak, 34, 200, 0 },
+                                           FilterCase{ delay1, 0, 16, 0x1cb4, -1, 0, Section::Low, 28, 180, 0 },
+                                           FilterCase{ delay1, 1, 17, 0x3850, -1, 0, Section::High, 56, 80, 0 },
+                                           FilterCase{ delay1, 0, 18, 0x2028, 19, 0x4078, Section::Low, 32, 64, 0 },
+                                           FilterCase{ delay1, 1, 18, 0x2820, 19, 0x78d0, Section::Low, 32, 208, 0 },
+                                           FilterCase{ delay1, 0, 20, 0x3428, 21, 0x5078, Section::High, 52, 80, 0 },
+                                           FilterCase{ delay1, 1, 20, 0x283c, 21, 0x78b0, Section::High, 60, 176, 0 },
+                                           FilterCase{ delay2, 0, 7, 0x2050, -1, 0, Section::Low, 32, 80, 0 },
+                                           FilterCase{ delay2, 1, 8, 0x34c0, -1, 0, Section::High, 52, 192, 0 },
+                                           FilterCase{ delay2, 0, 17, 0x1828, 18, 0xa078, Section::Low, 24, 160, 0 },
+                                           FilterCase{ delay2, 1, 19, 0x2838, 20, 0x7840, Section::High, 56, 64, 0 }),
+                         [](const ::testing::TestParamInfo<FilterCase>& info)
+                         {
+                             const FilterCase& c = info.param;
+                             return std::string(c.type == delay1 ? "Delay1" : "Delay2") + "Rev"
+                                    + std::to_string(c.block + 1) + "Word" + std::to_string(c.word);
+                         });
 
 // ---------------------------------------------------------------------------------------------
 // Every program the parameters can give compiles, with the control words of its type pair.
@@ -418,7 +426,8 @@ std::vector<int> pairedTypes()
     std::vector<int> types;
     for (int t = 9; t <= 13; ++t)
     {
-        const q5::HardwareProgram p = q5::parseProgramText(q5::defaultProgramText(static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(t)));
+        const q5::HardwareProgram p =
+            q5::parseProgramText(q5::defaultProgramText(static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(t)));
         q5::CompiledProgram out;
         if (t >= delay1 || q5::ProgramCompiler::compile(p, out) == q5::compileOk)
             types.push_back(t);
@@ -435,8 +444,8 @@ TEST(DelayPrograms, DefaultTextsExtremesAndRandomSettingsCompile)
         {
             if (rev1 < delay1 && rev2 < delay1)
                 continue;
-            const q5::HardwareProgram text =
-                q5::parseProgramText(q5::defaultProgramText(static_cast<std::uint8_t>(rev2), static_cast<std::uint8_t>(rev1)));
+            const q5::HardwareProgram text = q5::parseProgramText(
+                q5::defaultProgramText(static_cast<std::uint8_t>(rev2), static_cast<std::uint8_t>(rev1)));
             const q5::CompiledProgram reference = compiled(text);
             MonoSt m;
             m.set("mono_rev1", static_cast<float>(rev1 - 8));
@@ -445,12 +454,13 @@ TEST(DelayPrograms, DefaultTextsExtremesAndRandomSettingsCompile)
             {
                 const bool extreme = n % 2 == 0;
                 const auto pick = [&](float lo, float hi) {
-                    return extreme ? (random() % 2 ? hi : lo) : lo + (hi - lo) * static_cast<float>(random() % 10001) / 10000.0f;
+                    return extreme ? (random() % 2 ? hi : lo)
+                                   : lo + (hi - lo) * static_cast<float>(random() % 10001) / 10000.0f;
                 };
-                for (const char* id : {"revc_revLvl1", "revc_revLvl2", "revc_dirLvl1", "revc_dirLvl2", "revc_sendLvl1", "revc_sendLvl2",
-                                       "revc_r1oLvl1", "revc_r1oLvl2", "d1_fb"})
+                for (const char* id : { "revc_revLvl1", "revc_revLvl2", "revc_dirLvl1", "revc_dirLvl2", "revc_sendLvl1",
+                                        "revc_sendLvl2", "revc_r1oLvl1", "revc_r1oLvl2", "d1_fb" })
                     m.set(id, pick(0, 100));
-                for (const char* id : {"revc_revPh1", "revc_dirPh2", "revc_sendPh1", "revc_r1oPh2", "d1_fbPh"})
+                for (const char* id : { "revc_revPh1", "revc_dirPh2", "revc_sendPh1", "revc_r1oPh2", "d1_fbPh" })
                     m.set(id, static_cast<float>(random() % 2));
                 m.set("d1_time", std::round(pick(0, 65516)));
                 m.set("d2_predelay", std::round(pick(0, 32767)));
@@ -491,7 +501,8 @@ TEST(DelayPrograms, TheFactoryPresetsOfTheDelayTypesCompileAndSound)
 // level) feeding a REV2 Plate: it compiles, and its echoes come every 60000 words, 89 % apart.
 TEST(DelayPrograms, TheDelayAndPlateUserProgramSoundsAsItsWordsSay)
 {
-    const char* text = "09 0c 0400 0400 0400 0400 7530 7531 0400 8400 ea60 ea60 0400 0400 ea60 0390 2878 0200 2878 2878 2828 7878 2828 "
+    const char* text = "09 0c 0400 0400 0400 0400 7530 7531 0400 8400 ea60 ea60 0400 0400 ea60 0390 2878 0200 2878 "
+                       "2878 2828 7878 2828 "
                        "7878 0000 0000 0000 0000 0400 0400 0010 0001 0400 0001 0000 0001 0001 0000 0000 009a 1414 0400";
     q5::HardwareProgram p = q5::parseProgramText(text);
     ASSERT_EQ(p.count, 40);
@@ -523,9 +534,10 @@ TEST(DelayPrograms, TheDelayAndPlateUserProgramSoundsAsItsWordsSay)
 TEST(DelayPrograms, NoiseThenSilenceStaysBounded)
 {
     std::vector<q5::HardwareProgram> programs;
-    for (int rev1 : {delay1, delay2})
-        for (int rev2 : {delay1, delay2})
-            programs.push_back(q5::parseProgramText(q5::defaultProgramText(static_cast<std::uint8_t>(rev2), static_cast<std::uint8_t>(rev1))));
+    for (int rev1 : { delay1, delay2 })
+        for (int rev2 : { delay1, delay2 })
+            programs.push_back(q5::parseProgramText(
+                q5::defaultProgramText(static_cast<std::uint8_t>(rev2), static_cast<std::uint8_t>(rev1))));
     std::mt19937 random(7);
     for (int n = 0; n < 6; ++n)
     {
@@ -533,7 +545,8 @@ TEST(DelayPrograms, NoiseThenSilenceStaysBounded)
         MonoSt m;
         m.set("mono_rev1", n % 2 == 0 ? 4.0f : 5.0f);
         m.set("mono_rev2", n < 3 ? 4.0f : 5.0f);
-        for (const char* id : {"revc_revLvl1", "revc_revLvl2", "revc_dirLvl1", "revc_dirLvl2", "revc_r1oLvl1", "revc_r1oLvl2"})
+        for (const char* id :
+             { "revc_revLvl1", "revc_revLvl2", "revc_dirLvl1", "revc_dirLvl2", "revc_r1oLvl1", "revc_r1oLvl2" })
             m.set(id, 100);
         m.set("revc_sendLvl1", n % 3 == 0 ? 100.0f : 0.0f);
         m.set("revc_sendLvl2", n % 3 == 0 ? 100.0f : 0.0f);

@@ -31,7 +31,7 @@ enum Block
 
 struct Mono
 {
-    ReverbParameters p{6};
+    ReverbParameters p{ 6 };
     Mono(int rev1, int rev2)
     {
         p.set("mono_rev1", static_cast<float>(rev1));
@@ -51,7 +51,8 @@ struct Mono
 
 double total(const measures::Stereo& s)
 {
-    return measures::energy(s.left, 0, static_cast<int>(s.left.size())) + measures::energy(s.right, 0, static_cast<int>(s.right.size()));
+    return measures::energy(s.left, 0, static_cast<int>(s.left.size()))
+           + measures::energy(s.right, 0, static_cast<int>(s.right.size()));
 }
 
 double maxDifference(const std::vector<double>& a, const std::vector<double>& b, double scaleB = 1.0)
@@ -115,7 +116,8 @@ TEST(DualMono, SendsZeroRunTheBlocksSideBySideAndSendsFullInSeries)
     const auto series = both.response(true, false, 80000);
     EXPECT_GT(total(series), 1e-4);
     // Two reverbs one after the other build up later than the first alone.
-    const auto onset = [](const std::vector<double>& x) {
+    const auto onset = [](const std::vector<double>& x)
+    {
         double e = 0, sum = 0;
         for (double v : x)
             sum += v * v;
@@ -140,7 +142,8 @@ TEST(DualMono, EveryDefaultTextCompiles)
     for (int block = 9; block <= 13; ++block)
         for (int choice = 9; choice <= 13; ++choice)
         {
-            const q5::HardwareProgram p = q5::parseProgramText(q5::defaultProgramText(static_cast<std::uint8_t>(block), static_cast<std::uint8_t>(choice)));
+            const q5::HardwareProgram p = q5::parseProgramText(
+                q5::defaultProgramText(static_cast<std::uint8_t>(block), static_cast<std::uint8_t>(choice)));
             q5::CompiledProgram c;
             ASSERT_EQ(q5::ProgramCompiler::compile(p, c), q5::compileOk) << block << ", " << choice;
             expectHalvesApart(c, q5::programText(p));
@@ -183,11 +186,11 @@ TEST_P(DualPlateTime, T30InTheMidOctaveMatchesTheRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DualPlateTime,
-                         ::testing::Values(PlateTime{1, 3}, PlateTime{1, 6}, PlateTime{1, 12}, PlateTime{1, 30}, PlateTime{1, 80},
-                                           PlateTime{1, 120}, PlateTime{2, 5}, PlateTime{2, 21}, PlateTime{2, 50}, PlateTime{2, 100}),
-                         [](const ::testing::TestParamInfo<PlateTime>& info) {
-                             return "Rev" + std::to_string(info.param.rev) + "Row" + std::to_string(info.param.row);
-                         });
+                         ::testing::Values(PlateTime{ 1, 3 }, PlateTime{ 1, 6 }, PlateTime{ 1, 12 }, PlateTime{ 1, 30 },
+                                           PlateTime{ 1, 80 }, PlateTime{ 1, 120 }, PlateTime{ 2, 5 },
+                                           PlateTime{ 2, 21 }, PlateTime{ 2, 50 }, PlateTime{ 2, 100 }),
+                         [](const ::testing::TestParamInfo<PlateTime>& info)
+                         { return "Rev" + std::to_string(info.param.rev) + "Row" + std::to_string(info.param.row); });
 } // namespace
 
 namespace
@@ -212,8 +215,8 @@ TEST_P(EveryPair, StaysBoundedUnderNoise)
             m.p.randomise(random, n == 0);
             m.p.set("mono_rev1", static_cast<float>(r1));
             m.p.set("mono_rev2", static_cast<float>(r2));
-            const q5::HardwareProgram program = m.p.program(q5::parseProgramText(q5::defaultProgramText(
-                static_cast<std::uint8_t>(r2 + 8), static_cast<std::uint8_t>(r1 + 8))));
+            const q5::HardwareProgram program = m.p.program(q5::parseProgramText(
+                q5::defaultProgramText(static_cast<std::uint8_t>(r2 + 8), static_cast<std::uint8_t>(r1 + 8))));
             q5::CompiledProgram c;
             ASSERT_EQ(q5::ProgramCompiler::compile(program, c), q5::compileOk);
             engine->loadProgram(c);

@@ -28,10 +28,7 @@ constexpr int singleTaps = 48, dualTaps = 23;
 constexpr int singleWords = 201, dualWords = 98;
 
 // A level word as a gain: bits 0..14 the level in 1/1024, bit 15 the phase.
-double gain(std::uint16_t word)
-{
-    return (word & 0x8000 ? -1.0 : 1.0) * (word & 0x7FFF) / 1024.0;
-}
+double gain(std::uint16_t word) { return (word & 0x8000 ? -1.0 : 1.0) * (word & 0x7FFF) / 1024.0; }
 
 std::uint16_t word(const q5::HardwareProgram& p, int i)
 {
@@ -70,10 +67,12 @@ void randomTaps(q5::HardwareProgram& p, int first, int pairs, int longest, std::
 }
 
 // Adds the taps of one side of a pattern, each `scale` x its level at `offset` + its time.
-void addTaps(std::vector<double>& out, const q5::HardwareProgram& p, int first, int pairs, int side, int offset, double scale)
+void addTaps(std::vector<double>& out, const q5::HardwareProgram& p, int first, int pairs, int side, int offset,
+             double scale)
 {
     for (int k = 0; k < pairs; ++k)
-        out[static_cast<std::size_t>(offset + word(p, first + 4 * k + side))] += scale * gain(word(p, first + 4 * k + 2 + side));
+        out[static_cast<std::size_t>(offset + word(p, first + 4 * k + side))] +=
+            scale * gain(word(p, first + 4 * k + 2 + side));
 }
 
 void expectResponse(const std::vector<double>& got, const std::vector<double>& want, const char* what)
@@ -113,9 +112,11 @@ TEST(EarlyRef, EveryTapSitsAtItsPreDelayPlusItsTimeWithItsLevelAndPhase)
         std::array<unsigned, 9> words;
     };
     const Case cases[] = {
-        {{0x0100, 0x8080, 0x0400, 0x0200, 100, 250, 0x0300, 0x8400, 0x0000}}, // no cross-feed: each side its own input
-        {{0x0000, 0x0400, 0x8200, 0x0400, 1, 32767, 0x0400, 0x0200, 0x0100}}, // the longest pre-delay, a quarter across
-        {{0x0000, 0x0000, 0x0400, 0x0400, 7, 3, 0x0400, 0x0400, 0x8200}},      // an inverted cross-feed
+        { { 0x0100, 0x8080, 0x0400, 0x0200, 100, 250, 0x0300, 0x8400,
+            0x0000 } }, // no cross-feed: each side its own input
+        { { 0x0000, 0x0400, 0x8200, 0x0400, 1, 32767, 0x0400, 0x0200,
+            0x0100 } },                                                       // the longest pre-delay, a quarter across
+        { { 0x0000, 0x0000, 0x0400, 0x0400, 7, 3, 0x0400, 0x0400, 0x8200 } }, // an inverted cross-feed
     };
     std::mt19937 random(5);
     for (const Case& c : cases)
@@ -129,7 +130,7 @@ TEST(EarlyRef, EveryTapSitsAtItsPreDelayPlusItsTimeWithItsLevelAndPhase)
         const int length = static_cast<int>(std::max(preL, preR)) + 32768;
         const double cross = gain(static_cast<std::uint16_t>(crossFeed));
         const double inL = gain(static_cast<std::uint16_t>(inputL)), inR = gain(static_cast<std::uint16_t>(inputR));
-        for (const bool fromLeft : {true, false})
+        for (const bool fromLeft : { true, false })
         {
             const auto ir = measures::impulseResponse(program, length, fromLeft, !fromLeft);
             // The input's own side hears it at (1 - cross), the other side at cross.
@@ -140,7 +141,8 @@ TEST(EarlyRef, EveryTapSitsAtItsPreDelayPlusItsTimeWithItsLevelAndPhase)
             addTaps(right, p, 9, singleTaps, 1, pre, reverb * inR * (fromLeft ? cross : 1.0 - cross));
             (fromLeft ? left : right)[0] += gain(static_cast<std::uint16_t>(fromLeft ? direct1 : direct2));
             expectResponse(ir.left, left, fromLeft ? "left from the left input" : "left from the right input (cross)");
-            expectResponse(ir.right, right, fromLeft ? "right from the left input (cross)" : "right from the right input");
+            expectResponse(ir.right, right,
+                           fromLeft ? "right from the left input (cross)" : "right from the right input");
         }
     }
 }
@@ -151,8 +153,16 @@ TEST(DualEarlyRef, EachBlocksTapsSitAtItsPreDelayPlusTheirTimesWithTheirLevelsAn
     std::mt19937 random(11);
     q5::HardwareProgram p = dualProgram();
     const int rev2 = dualWords;
-    for (const auto [i, v] : {std::pair{0, 0x0300u}, {1, 0x0400u}, {4, 333u}, {5, 0x8200u}, {rev2 + 0, 0x0080u},
-                              {rev2 + 1, 0x8100u}, {rev2 + 2, 0x0400u}, {rev2 + 3, 0x8200u}, {rev2 + 4, 1u}, {rev2 + 5, 0x0180u}})
+    for (const auto [i, v] : { std::pair{ 0, 0x0300u },
+                               { 1, 0x0400u },
+                               { 4, 333u },
+                               { 5, 0x8200u },
+                               { rev2 + 0, 0x0080u },
+                               { rev2 + 1, 0x8100u },
+                               { rev2 + 2, 0x0400u },
+                               { rev2 + 3, 0x8200u },
+                               { rev2 + 4, 1u },
+                               { rev2 + 5, 0x0180u } })
         set(p, i, v);
     randomTaps(p, 6, dualTaps, 32767, random);
     randomTaps(p, rev2 + 6, dualTaps, 32767, random);
@@ -229,7 +239,7 @@ Side side(const q5::HardwareProgram& p, int first, int pairs, int s)
 void expectAReflectionPattern(const q5::HardwareProgram& p, int first, int pairs, const char* what)
 {
     const Side left = side(p, first, pairs, 0), right = side(p, first, pairs, 1);
-    for (const Side* s : {&left, &right})
+    for (const Side* s : { &left, &right })
     {
         EXPECT_EQ(std::set<int>(s->times.begin(), s->times.end()).size(), static_cast<std::size_t>(pairs))
             << what << ": two taps of one side coincide";
@@ -254,7 +264,8 @@ void expectAReflectionPattern(const q5::HardwareProgram& p, int first, int pairs
         same += left.times[static_cast<std::size_t>(k)] == right.times[static_cast<std::size_t>(k)];
     EXPECT_EQ(same, 0) << what << ": left and right taps coincide";
     std::vector<int> shared;
-    std::set_intersection(left.times.begin(), left.times.end(), right.times.begin(), right.times.end(), std::back_inserter(shared));
+    std::set_intersection(left.times.begin(), left.times.end(), right.times.begin(), right.times.end(),
+                          std::back_inserter(shared));
     EXPECT_LE(shared.size(), static_cast<std::size_t>(pairs / 8)) << what << ": the sides share too many times";
 }
 
@@ -266,7 +277,7 @@ TEST(EarlyRef, TheDefaultTextIsADenseReflectionPatternThatDiffersLeftAndRight)
 
     // Echo density of a mono impulse: single taps reach only a fraction of a diffuse field's 1.
     const auto ir = measures::impulseResponse(compiled(p), 8000);
-    double peak[2] = {0, 0};
+    double peak[2] = { 0, 0 };
     for (int side = 0; side < 2; ++side)
     {
         const auto& x = side == 0 ? ir.left : ir.right;
@@ -277,8 +288,9 @@ TEST(EarlyRef, TheDefaultTextIsADenseReflectionPatternThatDiffersLeftAndRight)
     }
     RecordProperty("echoDensityLeft", std::to_string(peak[0]));
     RecordProperty("echoDensityRight", std::to_string(peak[1]));
-    std::printf("Early Ref default text: peak echo density (20 ms) L %.3f, R %.3f; L/R correlation of the first 100 ms %.3f\n",
-                peak[0], peak[1], measures::correlation(ir.left, ir.right, 0, 4000));
+    std::printf(
+        "Early Ref default text: peak echo density (20 ms) L %.3f, R %.3f; L/R correlation of the first 100 ms %.3f\n",
+        peak[0], peak[1], measures::correlation(ir.left, ir.right, 0, 4000));
 }
 
 TEST(DualEarlyRef, TheDefaultTextsGiveEachHalfAReflectionPattern)
@@ -288,7 +300,7 @@ TEST(DualEarlyRef, TheDefaultTextsGiveEachHalfAReflectionPattern)
     expectAReflectionPattern(p, 6, dualTaps, "REV1");
     expectAReflectionPattern(p, dualWords + 6, dualTaps, "REV2");
     const auto ir = measures::impulseResponse(compiled(p), 8000);
-    for (const auto* x : {&ir.left, &ir.right})
+    for (const auto* x : { &ir.left, &ir.right })
         EXPECT_GT(measures::energy(*x, 0, 8000), 0.1);
 }
 
@@ -299,14 +311,16 @@ std::vector<q5::HardwareProgram> programs(int type, std::mt19937& random, int ra
     const int words = dual ? dualWords : singleWords;
     // The first word of each block's taps and the number of words before them that are not level words.
     const int firstTap = dual ? 6 : 9;
-    const auto isDelay = [&](int i) {
+    const auto isDelay = [&](int i)
+    {
         if (i < firstTap)
             return dual ? i == 4 : (i == 4 || i == 5);
         return (i - firstTap) % 4 < 2;
     };
     const q5::HardwareProgram base = q5::parseProgramText(q5::defaultProgramText(dual ? 11 : 0, dual ? 11 : 5));
-    std::vector<q5::HardwareProgram> out{base};
-    for (const auto [delay, level] : {std::pair{1u, 0u}, {32767u, 0x0400u}, {32767u, 0x8400u}, {1u, 0x8000u}, {0u, 0x7FFFu}})
+    std::vector<q5::HardwareProgram> out{ base };
+    for (const auto [delay, level] :
+         { std::pair{ 1u, 0u }, { 32767u, 0x0400u }, { 32767u, 0x8400u }, { 1u, 0x8000u }, { 0u, 0x7FFFu } })
     {
         q5::HardwareProgram p = base;
         for (int b = 0; b < (dual ? 2 : 1); ++b)
@@ -340,7 +354,8 @@ TEST_P(EveryProgram, CompilesWithoutARomMissAndOneSetOfControlWords)
     {
         q5::CompiledProgram out;
         ASSERT_EQ(q5::ProgramCompiler::compile(p, out), q5::compileOk) << q5::programText(p);
-        ASSERT_TRUE(std::equal(std::begin(out.control), std::end(out.control), std::begin(first.control))) << q5::programText(p);
+        ASSERT_TRUE(std::equal(std::begin(out.control), std::end(out.control), std::begin(first.control)))
+            << q5::programText(p);
     }
 }
 
@@ -396,6 +411,7 @@ TEST(EarlyRef, ParametersReachTheDirectAndReverbLevelsOfTheDefaultText)
     EXPECT_DOUBLE_EQ(ir.left[0], 0.5);
     // The first left tap of the default text: pre-delay L + tap time, reverb 1 x input level x (1 - cross-feed) x level.
     const int at = word(p, 4) + word(p, 9);
-    EXPECT_NEAR(ir.left[static_cast<std::size_t>(at)], -0.25 * gain(word(p, 6)) * (1.0 - gain(word(p, 8))) * gain(word(p, 11)), 1e-12);
+    EXPECT_NEAR(ir.left[static_cast<std::size_t>(at)],
+                -0.25 * gain(word(p, 6)) * (1.0 - gain(word(p, 8))) * gain(word(p, 11)), 1e-12);
 }
 } // namespace

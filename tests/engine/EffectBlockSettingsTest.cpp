@@ -16,7 +16,7 @@ using namespace q5;
 using q5::test::EffectParameterTree;
 
 constexpr float M = 0.999969482421875f;
-constexpr std::int64_t levelUnit = std::int64_t{1} << 21;
+constexpr std::int64_t levelUnit = std::int64_t{ 1 } << 21;
 const float nan = std::numeric_limits<float>::quiet_NaN();
 
 struct Block
@@ -53,7 +53,7 @@ std::vector<float> render(EffectBlock block, int type)
 {
     block.setType(type);
     auto left = noise(2000, 21), right = noise(2000, 22);
-    float* channels[2] = {left.data(), right.data()};
+    float* channels[2] = { left.data(), right.data() };
     block.process(channels, 2, 2000);
     left.insert(left.end(), right.begin(), right.end());
     return left;
@@ -61,7 +61,7 @@ std::vector<float> render(EffectBlock block, int type)
 
 TEST(EffectBlockSettings, ResolvesExactlyTheBlocksIds)
 {
-    for (bool isPost : {false, true})
+    for (bool isPost : { false, true })
     {
         const char* prefix = isPost ? "post" : "pre";
         EffectParameterTree tree(prefix, isPost);
@@ -81,7 +81,7 @@ TEST(EffectBlockSettings, ResolvesExactlyTheBlocksIds)
 
 TEST(EffectBlockSettings, MissingParametersReadAsTheirDefaults)
 {
-    for (bool isPost : {false, true})
+    for (bool isPost : { false, true })
     {
         const char* prefix = isPost ? "post" : "pre";
         Block fromTree(prefix, isPost);
@@ -111,8 +111,8 @@ TEST(EffectBlockSettings, EffectTypeIsRoundedAndLimited)
         float value;
         int type;
     };
-    const Case cases[] = {{7.6f, 7}, {-0.6f, 0}, {2.5f, 3}, {2.49f, 2}, {1e30f, 7}, {-1e30f, 0},
-                          {nan, 0},  {std::numeric_limits<float>::infinity(), 0}};
+    const Case cases[] = { { 7.6f, 7 },  { -0.6f, 0 },  { 2.5f, 3 }, { 2.49f, 2 },
+                           { 1e30f, 7 }, { -1e30f, 0 }, { nan, 0 },  { std::numeric_limits<float>::infinity(), 0 } };
     for (const auto& c : cases)
     {
         Block b("post", true);
@@ -129,8 +129,12 @@ TEST(EffectBlockSettings, PhaseShifterDepthAndCentreStayBelowOne)
         float expectedDepth, expectedCentre;
     };
     const Case cases[] = {
-        {100, 100, M, 0.0f}, {40, 100, 40 * 0.01f, M - 40 * 0.01f}, {70, 30, 30 * 0.01f, M - 70 * 0.01f},
-        {-5, 10, 0.0f, M}, {150, 150, M, 0.0f}, {50, -20, 0.0f, M - 50 * 0.01f},
+        { 100, 100, M, 0.0f },
+        { 40, 100, 40 * 0.01f, M - 40 * 0.01f },
+        { 70, 30, 30 * 0.01f, M - 70 * 0.01f },
+        { -5, 10, 0.0f, M },
+        { 150, 150, M, 0.0f },
+        { 50, -20, 0.0f, M - 50 * 0.01f },
     };
     for (const auto& c : cases)
     {
@@ -180,8 +184,11 @@ TEST(EffectBlockSettings, FlangerCentreMayGoNegative)
         float expectedDepth, expectedCentre;
     };
     const Case cases[] = {
-        {0, 100, 0.0f, M}, {100, 0, M, -M}, {100, 40, M, (40.0f - 100.0f) * 0.01f}, {30, 70, 30 * 0.01f, (70.0f - 30.0f) * 0.01f},
-        {-20, 100, -20 * 0.01f, M},
+        { 0, 100, 0.0f, M },
+        { 100, 0, M, -M },
+        { 100, 40, M, (40.0f - 100.0f) * 0.01f },
+        { 30, 70, 30 * 0.01f, (70.0f - 30.0f) * 0.01f },
+        { -20, 100, -20 * 0.01f, M },
     };
     for (const auto& c : cases)
     {
@@ -197,14 +204,14 @@ TEST(EffectBlockSettings, FlangerCentreMayGoNegative)
 TEST(EffectBlockSettings, EqIndexesRoundHalvesAwayFromZero)
 {
     Block b("pre", false);
-    b.tree.set("seqBassB1", 20.5f);   // 21
-    b.tree.set("seqBassG1", -3.04f);  // gain index 90
+    b.tree.set("seqBassB1", 20.5f);  // 21
+    b.tree.set("seqBassG1", -3.04f); // gain index 90
     b.tree.set("seqPeqB1", 44.0f);
-    b.tree.set("seqPeqG1", 0.05f);    // 121
-    b.tree.set("seqPeqQ1", 6.6f);     // 7
-    b.tree.set("seqTrebG2", 12.0f);   // 240
-    b.tree.set("seqPeqG2", -12.0f);   // 0
-    b.tree.set("seqPeqB2", 100.0f);   // limited by the coefficient function
+    b.tree.set("seqPeqG1", 0.05f);  // 121
+    b.tree.set("seqPeqQ1", 6.6f);   // 7
+    b.tree.set("seqTrebG2", 12.0f); // 240
+    b.tree.set("seqPeqG2", -12.0f); // 0
+    b.tree.set("seqPeqB2", 100.0f); // limited by the coefficient function
     StereoEq expected;
     expected.setDefaults();
     expected.setLowShelf(0, 21, 90);
@@ -224,7 +231,7 @@ TEST(EffectBlockSettings, EqIndexesRoundHalvesAwayFromZero)
 
 TEST(EffectBlockSettings, ExciterLevelsSectionsAndMonoWeights)
 {
-    for (bool isPost : {false, true})
+    for (bool isPost : { false, true })
     {
         Block b(isPost ? "post" : "pre", isPost);
         b.tree.set("excLvl1", 50.0f);
@@ -272,12 +279,12 @@ TEST(EffectBlockSettings, GateLevelsAreQuantisedTo1024Steps)
         std::int64_t expectedThreshold, expectedHysteresis;
     };
     const Case cases[] = {
-        {5, 0, 51 * levelUnit, 0},
-        {50, 50, 512 * levelUnit, 512 * levelUnit},
-        {100, 100, std::int64_t{1} << 31, 2147483647},
-        {0, 0.09765625f, 0, 1 * levelUnit},
-        {-3, 250, 0, 2147483647},
-        {nan, nan, 51 * levelUnit, 0},
+        { 5, 0, 51 * levelUnit, 0 },
+        { 50, 50, 512 * levelUnit, 512 * levelUnit },
+        { 100, 100, std::int64_t{ 1 } << 31, 2147483647 },
+        { 0, 0.09765625f, 0, 1 * levelUnit },
+        { -3, 250, 0, 2147483647 },
+        { nan, nan, 51 * levelUnit, 0 },
     };
     for (const auto& c : cases)
     {
@@ -300,8 +307,8 @@ TEST(EffectBlockSettings, GateTriggerAndPredelaysAreLimited)
         bool ownInput;
     };
     const Case cases[] = {
-        {false, 5, 2, false}, {false, -1, 0, false}, {false, 1.4f, 1, false}, {true, 4, 1, true},
-        {true, 3, 0, true},   {true, 9, 2, true},    {true, 2.5f, 0, true},   {true, 2, 2, false},
+        { false, 5, 2, false }, { false, -1, 0, false }, { false, 1.4f, 1, false }, { true, 4, 1, true },
+        { true, 3, 0, true },   { true, 9, 2, true },    { true, 2.5f, 0, true },   { true, 2, 2, false },
     };
     for (const auto& c : cases)
     {
@@ -312,7 +319,8 @@ TEST(EffectBlockSettings, GateTriggerAndPredelaysAreLimited)
         EXPECT_EQ(g.keyFromOwnInput, c.ownInput) << c.isPost << " " << c.trigger;
     }
 
-    const std::pair<float, int> predelays[] = {{10.4f, 10}, {12, 10}, {-1, 0}, {3.5f, 4}, {nan, 0}, {1e20f, 10}};
+    const std::pair<float, int> predelays[] = { { 10.4f, 10 }, { 12, 10 }, { -1, 0 },
+                                                { 3.5f, 4 },   { nan, 0 }, { 1e20f, 10 } };
     for (const auto& [value, expected] : predelays)
     {
         Block b("post", true);
@@ -361,7 +369,7 @@ TEST(EffectBlockSettings, AutoPannerIsReadForPostOnly)
     EXPECT_EQ(ap.crossPolarity[1], 1.0f);
     EXPECT_EQ(ap.lfoPhase(), -0.5);
 
-    for (const auto& [wave, curve] : {std::pair{7.0f, 3}, std::pair{-1.0f, 0}, std::pair{0.4f, 0}})
+    for (const auto& [wave, curve] : { std::pair{ 7.0f, 3 }, std::pair{ -1.0f, 0 }, std::pair{ 0.4f, 0 } })
     {
         Block b("post", true);
         b.tree.set("apnWave", wave);

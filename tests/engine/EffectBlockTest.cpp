@@ -40,13 +40,13 @@ struct Stereo
 
     void process(EffectBlock& block, const Stereo* key = nullptr, int keySamples = -1)
     {
-        float* channels[2] = {left.data(), right.data()};
+        float* channels[2] = { left.data(), right.data() };
         if (key == nullptr)
         {
             block.process(channels, 2, size());
             return;
         }
-        const float* keyChannels[2] = {key->left.data(), key->right.data()};
+        const float* keyChannels[2] = { key->left.data(), key->right.data() };
         block.process(channels, 2, size(), keyChannels, 2, keySamples < 0 ? key->size() : keySamples);
     }
 };
@@ -62,7 +62,7 @@ EffectBlock actingBlock(int type)
     b.exciter.setLevel(0, 0.7f);
     b.exciter.setLevel(1, -0.4f);
     b.exciter.reset();
-    b.gate.threshold = std::int64_t{1} << 30;
+    b.gate.threshold = std::int64_t{ 1 } << 30;
     b.gate.floor = 0.1f;
     b.autoPanner.rate = 20.0;
     b.autoPanner.setTrigger(0, 1.0f);
@@ -126,7 +126,7 @@ TEST(EffectBlock, MonoBufferFeedsBothInputsAndTakesTheLeftOutput)
         EffectBlock stereo = actingBlock(type);
         auto buffer = noise(3000, 9);
         Stereo pair(buffer, buffer);
-        float* channels[1] = {buffer.data()};
+        float* channels[1] = { buffer.data() };
         mono.process(channels, 1, static_cast<int>(buffer.size()));
         pair.process(stereo);
         EXPECT_EQ(buffer, pair.left) << type;
@@ -154,8 +154,8 @@ int firstOpenSample(EffectBlock& block, bool burstInKey, int keySamples, bool wi
     Stereo s(in, in), k(key, key);
     for (int i = 0; i < s.size(); ++i)
     {
-        Stereo one({s.left[static_cast<std::size_t>(i)]}, {s.right[static_cast<std::size_t>(i)]});
-        Stereo oneKey({k.left[static_cast<std::size_t>(i)]}, {k.right[static_cast<std::size_t>(i)]});
+        Stereo one({ s.left[static_cast<std::size_t>(i)] }, { s.right[static_cast<std::size_t>(i)] });
+        Stereo oneKey({ k.left[static_cast<std::size_t>(i)] }, { k.right[static_cast<std::size_t>(i)] });
         one.process(block, withKey ? &oneKey : nullptr, keySamples);
         if (block.gate.isOpen())
             return i;
@@ -165,9 +165,10 @@ int firstOpenSample(EffectBlock& block, bool burstInKey, int keySamples, bool wi
 
 TEST(EffectBlock, GateKeyRules)
 {
-    const auto gate = [](int trigger) {
+    const auto gate = [](int trigger)
+    {
         EffectBlock b = prepared(6);
-        b.gate.threshold = std::int64_t{1} << 30;
+        b.gate.threshold = std::int64_t{ 1 } << 30;
         b.gate.detectorMode = trigger % 3;
         b.gate.keyFromOwnInput = trigger >= 3;
         return b;
@@ -187,7 +188,8 @@ TEST(EffectBlock, GateKeyRules)
 
 TEST(EffectBlock, AutoPannerListensToTheKeyWhenThereIsOne)
 {
-    const auto panner = [] {
+    const auto panner = []
+    {
         EffectBlock b = prepared(7);
         b.autoPanner.setTrigger(1, 0.5f); // "pre ch1"
         return b;
@@ -217,7 +219,8 @@ TEST(EffectBlock, AutoPannerListensToTheKeyWhenThereIsOne)
 TEST(EffectBlock, GuardPassesTheInputAndResetsTheUnits)
 {
     // Feedback of 1.5, set on the unit directly, grows without bound; the parameters stay below 1.
-    const auto configure = [](PhaseShifter& ps) {
+    const auto configure = [](PhaseShifter& ps)
+    {
         ps.feedback[0] = ps.feedback[1] = 1.5f;
         ps.direct[0] = ps.direct[1] = 0.0f;
         ps.effect[0] = ps.effect[1] = 1.0f;
@@ -285,7 +288,7 @@ TEST(EffectBlock, NotANumberTripsTheGuard)
 
 TEST(EffectBlock, PrepareReturnsTheFiltersToFlatAndKeepsTheOtherSettings)
 {
-    for (double fs : {40000.0, 0.0, -1.0})
+    for (double fs : { 40000.0, 0.0, -1.0 })
     {
         EffectBlock block = actingBlock(3);
         block.flanger.feedback = 0.9f;
@@ -304,7 +307,7 @@ TEST(EffectBlock, EmptyOrMissingBuffersDoNothing)
 {
     EffectBlock block = actingBlock(1);
     std::vector<float> l(4, 0.5f);
-    float* channels[2] = {l.data(), nullptr};
+    float* channels[2] = { l.data(), nullptr };
     block.process(channels, 2, 0);
     block.process(channels, 2, -3);
     block.process(nullptr, 2, 4);

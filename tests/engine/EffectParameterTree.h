@@ -31,7 +31,8 @@ public:
 
     std::function<const std::atomic<float>*(std::string_view)> lookup()
     {
-        return [this](std::string_view id) -> const std::atomic<float>* {
+        return [this](std::string_view id) -> const std::atomic<float>*
+        {
             requested.emplace_back(id);
             const auto it = values.find(id);
             return it == values.end() ? nullptr : &it->second;

@@ -21,15 +21,16 @@ struct Case
 
 std::string describe(const Case& c)
 {
-    return "algorithm " + std::to_string(c.algorithm) + " REV1 " + std::to_string(c.rev1) + " REV2 " + std::to_string(c.rev2);
+    return "algorithm " + std::to_string(c.algorithm) + " REV1 " + std::to_string(c.rev1) + " REV2 "
+           + std::to_string(c.rev2);
 }
 
 std::vector<Case> cases()
 {
-    std::vector<Case> list{{4}, {5}};
+    std::vector<Case> list{ { 4 }, { 5 } };
     for (int r1 = 0; r1 <= 5; ++r1)
         for (int r2 = 0; r2 <= 5; ++r2)
-            list.push_back({6, r1, r2});
+            list.push_back({ 6, r1, r2 });
     return list;
 }
 
@@ -40,7 +41,8 @@ TEST(EncodedPrograms, CompileWithFixedControlWordsAtEveryExtremeAndRandomSetting
     {
         SCOPED_TRACE(describe(c));
         ReverbParameters p(c.algorithm);
-        const auto fix = [&] {
+        const auto fix = [&]
+        {
             p.set("mono_rev1", static_cast<float>(c.rev1));
             p.set("mono_rev2", static_cast<float>(c.rev2));
         };
@@ -55,8 +57,8 @@ TEST(EncodedPrograms, CompileWithFixedControlWordsAtEveryExtremeAndRandomSetting
                 p.randomise(random, n % 3 == 1);
                 fix();
             }
-            const q5::HardwareProgram program = p.program(n % 2 == 0 ? q5::HardwareProgram{} : base, n % 4 == 3 ? 9600 : -1,
-                                                          n % 4 == 3 ? 30000 : -1);
+            const q5::HardwareProgram program =
+                p.program(n % 2 == 0 ? q5::HardwareProgram{} : base, n % 4 == 3 ? 9600 : -1, n % 4 == 3 ? 30000 : -1);
             q5::CompiledProgram compiled;
             ASSERT_EQ(q5::ProgramCompiler::compile(program, compiled), q5::compileOk) << q5::programText(program);
             if (n == 0)

@@ -24,7 +24,7 @@ protected:
     {
         chain.prepare(64, 2);
         q5::CompiledProgram passThrough;
-        q5::ProgramCompiler::compileWithFallback(q5::HardwareProgram {}, 0, passThrough);
+        q5::ProgramCompiler::compileWithFallback(q5::HardwareProgram{}, 0, passThrough);
         chain.reverb.handOver(passThrough, q5::HandOverMode::Immediate);
     }
 
@@ -33,7 +33,7 @@ protected:
         left = std::move(l);
         right = std::move(r);
         float* channels[2] = { left.data(), right.data() };
-        chain.process(channels, 2, (int) left.size());
+        chain.process(channels, 2, (int)left.size());
     }
 };
 } // namespace
@@ -66,7 +66,7 @@ TEST_F(EngineChainTest, DryPathIsBitExactAndGainsApply)
     chain.inputGain = 0.5f;
     std::vector<float> in(64);
     for (size_t i = 0; i < in.size(); ++i)
-        in[i] = std::round(std::sin(0.1f * (float) i) * 0.8f * 65536.0f) / 65536.0f;
+        in[i] = std::round(std::sin(0.1f * (float)i) * 0.8f * 65536.0f) / 65536.0f;
     run(in, in);
     for (size_t i = 0; i < in.size(); ++i)
         ASSERT_EQ(left[i], in[i] * 0.5f) << i; // halving a value on the 2^-16 grid lands on the 2^-17 grid
@@ -88,7 +88,7 @@ TEST_F(EngineChainTest, KeyOfThePostBlockFollowsThePreType)
     chain.reset();
     std::vector<float> ramp(16);
     for (size_t i = 0; i < ramp.size(); ++i)
-        ramp[i] = (float) (i + 1) * step * 64;
+        ramp[i] = (float)(i + 1) * step * 64;
     run(ramp, std::vector<float>(16, 0.1f));
     EXPECT_EQ(chain.keySignal(0)[0], 0.0f);
     EXPECT_EQ(chain.keySignal(1)[0], 0.0f);
@@ -96,7 +96,7 @@ TEST_F(EngineChainTest, KeyOfThePostBlockFollowsThePreType)
     for (int i = 2; i < 16; ++i)
     {
         EXPECT_EQ(chain.keySignal(0)[i], chain.keySignal(1)[i]);
-        EXPECT_EQ(chain.keySignal(0)[i], ramp[(size_t) i - 2]) << i;
+        EXPECT_EQ(chain.keySignal(0)[i], ramp[(size_t)i - 2]) << i;
     }
 
     // The stereo EQ: the key is the block's output, so a boosted band shows in it.

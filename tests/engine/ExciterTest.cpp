@@ -37,8 +37,13 @@ TEST(Exciter, LevelSetsTheFactorAndZeroSwitchesOff)
         float k;
     };
     const Case cases[] = {
-        {-1.0f, false, 0.0546875f}, {1.0f, false, 7.3046875f}, {0.0f, true, 3.6796875f}, {0.5f, false, 5.4921875f},
-        {4.0f, false, 7.3046875f},  {-9.0f, false, 0.0546875f}, {std::numeric_limits<float>::quiet_NaN(), true, 3.6796875f},
+        { -1.0f, false, 0.0546875f },
+        { 1.0f, false, 7.3046875f },
+        { 0.0f, true, 3.6796875f },
+        { 0.5f, false, 5.4921875f },
+        { 4.0f, false, 7.3046875f },
+        { -9.0f, false, 0.0546875f },
+        { std::numeric_limits<float>::quiet_NaN(), true, 3.6796875f },
     };
     for (const auto& c : cases)
     {
@@ -84,7 +89,8 @@ TEST(Exciter, LevelChangesCrossfadeOver200SamplesInSteps)
             ASSERT_EQ(l, wl) << n;
         else
         {
-            const float mix = n < 500 ? 0.005f * static_cast<float>(sinceOn) : 1.0f - 0.005f * static_cast<float>(sinceOff);
+            const float mix =
+                n < 500 ? 0.005f * static_cast<float>(sinceOn) : 1.0f - 0.005f * static_cast<float>(sinceOff);
             const float wet = n < 500 ? wl : wetAtZero;
             ASSERT_NEAR(l, x + (wet - x) * mix, 1e-5f) << n;
         }
@@ -94,7 +100,7 @@ TEST(Exciter, LevelChangesCrossfadeOver200SamplesInSteps)
 
 TEST(Exciter, SwitchPassesDcUnchangedInSteadyState)
 {
-    for (float level : {-1.0f, 0.3f, 1.0f})
+    for (float level : { -1.0f, 0.3f, 1.0f })
     {
         Exciter e = prepared();
         e.setLevel(0, level);
@@ -133,7 +139,7 @@ TEST(Exciter, MonoModeRunsTheWeightedSumThroughPeaksAndChannelOnesShelves)
     {
         float weight1, weight2;
     };
-    for (const Case c : {Case{1.0f, 0.0f}, Case{0.5f, -1.0f}})
+    for (const Case c : { Case{ 1.0f, 0.0f }, Case{ 0.5f, -1.0f } })
     {
         Exciter e = prepared();
         e.mode = 1;

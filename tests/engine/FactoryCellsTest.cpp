@@ -26,34 +26,34 @@ Type cellType(int id)
 {
     const auto in = [id](std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
     if (id <= 5)
-        return {0, id};
+        return { 0, id };
     if (id <= 10)
-        return {id + 3, id + 3};
-    if ((id >= 11 && id <= 33) || in({85, 87, 88, 89}))
-        return {0, 1};
+        return { id + 3, id + 3 };
+    if ((id >= 11 && id <= 33) || in({ 85, 87, 88, 89 }))
+        return { 0, 1 };
     if ((id >= 34 && id <= 45) || id == 100)
-        return {0, 2};
-    if ((id >= 46 && id <= 63) || in({86, 94, 99}))
-        return {0, 3};
+        return { 0, 2 };
+    if ((id >= 46 && id <= 63) || in({ 86, 94, 99 }))
+        return { 0, 3 };
     if (id >= 64 && id <= 68)
-        return {0, 4};
-    if ((id >= 69 && id <= 74) || in({92, 95}))
-        return {0, 5};
-    if ((id >= 75 && id <= 78) || in({90, 91}))
-        return {9, 12};
+        return { 0, 4 };
+    if ((id >= 69 && id <= 74) || in({ 92, 95 }))
+        return { 0, 5 };
+    if ((id >= 75 && id <= 78) || in({ 90, 91 }))
+        return { 9, 12 };
     if (id == 79)
-        return {9, 11};
+        return { 9, 11 };
     if (id == 80)
-        return {11, 12};
+        return { 11, 12 };
     if (id == 81)
-        return {9, 10};
+        return { 9, 10 };
     if (id == 82)
-        return {13, 13};
+        return { 13, 13 };
     if (id == 83 || id == 84)
-        return {9, 13};
+        return { 9, 13 };
     if (id == 97)
-        return {11, 9};
-    return {0, 0}; // 93, 96, 98
+        return { 11, 9 };
+    return { 0, 0 }; // 93, 96, 98
 }
 
 HardwareProgram programOfType(Type type, int count)
@@ -83,7 +83,7 @@ public:
         for (int i = 0; i < q5::factoryCellCount; ++i)
         {
             const Type type = cellType(i + 1);
-            set(i, programOfType(type, type == Type{0, 0} ? 0 : 37));
+            set(i, programOfType(type, type == Type{ 0, 0 } ? 0 : 37));
         }
     }
 
@@ -93,8 +93,8 @@ public:
         cell.id = id != 0 ? id : index + 1;
         cell.program = program;
         cell.compiled = dummyMicroprogram(cell.id);
-        q5::writeFactoryCell(cell, std::span<std::uint8_t, q5::factoryCellBytes>(bytes.data() + q5::factoryCellBytes * index,
-                                                                                q5::factoryCellBytes));
+        q5::writeFactoryCell(cell, std::span<std::uint8_t, q5::factoryCellBytes>(
+                                       bytes.data() + q5::factoryCellBytes * index, q5::factoryCellBytes));
     }
 
     q5::FactoryCellTable view() const { return q5::FactoryCellTable(bytes.data(), bytes.size()); }
@@ -107,7 +107,8 @@ TEST(FactoryCells, ReadsTheLittleEndianCellLayout)
 {
     std::vector<std::uint8_t> bytes(q5::factoryCellTableBytes);
     std::uint8_t* cell = bytes.data() + 1400 * 7;
-    const auto put = [&](std::size_t at, std::uint32_t value, int size) {
+    const auto put = [&](std::size_t at, std::uint32_t value, int size)
+    {
         for (int i = 0; i < size; ++i)
             cell[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
     };
@@ -149,12 +150,12 @@ TEST(FactoryCells, TheProductTableHoldsTheCellTypesAndPassesItsInputOnFailure)
     {
         const FactoryCell cell = q5::factoryCellAt(i);
         EXPECT_EQ(cell.id, i + 1);
-        EXPECT_EQ((Type{cell.program.block, cell.program.choice}), cellType(i + 1)) << "id " << cell.id;
+        EXPECT_EQ((Type{ cell.program.block, cell.program.choice }), cellType(i + 1)) << "id " << cell.id;
         CompiledProgram compiled;
         if (ProgramCompiler::compile(cell.program, compiled) == q5::compileOk)
             EXPECT_EQ(compiled, cell.compiled) << "a cell holds its program's compilation; id " << cell.id;
     }
-    for (const int id : {93, 96, 98})
+    for (const int id : { 93, 96, 98 })
     {
         const FactoryCell cell = q5::factoryCellAt(id - 1);
         EXPECT_TRUE(cell.program.equals(HardwareProgram{}));
@@ -194,21 +195,21 @@ protected:
 
 TEST_F(Fallback, TakesACellOfTheSameTypeHintFirst)
 {
-    const HardwareProgram hall36 = programOfType({0, 1}, 36);
+    const HardwareProgram hall36 = programOfType({ 0, 1 }, 36);
     EXPECT_EQ(fallback(hall36, 11), 3012);
     EXPECT_EQ(out, dummyMicroprogram(12));
     EXPECT_EQ(fallback(hall36, -1), 3001) << "clamped to cell 0, a Hall cell";
     EXPECT_EQ(out, dummyMicroprogram(1));
     EXPECT_EQ(fallback(hall36, 150), 3001) << "clamped to cell 99, a Room cell: the first Hall cell wins";
 
-    const HardwareProgram room36 = programOfType({0, 2}, 36);
+    const HardwareProgram room36 = programOfType({ 0, 2 }, 36);
     EXPECT_EQ(fallback(room36, 150), 3100);
     EXPECT_EQ(fallback(room36, -1), 3002);
 }
 
 TEST_F(Fallback, TakesAnIdenticalCellFirstAndUsesTheHintOnlyInRange)
 {
-    const HardwareProgram odd = programOfType({0, 1}, 36); // fails to compile: wrong count
+    const HardwareProgram odd = programOfType({ 0, 1 }, 36); // fails to compile: wrong count
     cells.set(40, odd);
     cells.set(60, odd);
     cells.set(99, odd);
@@ -222,19 +223,19 @@ TEST_F(Fallback, TakesAnIdenticalCellFirstAndUsesTheHintOnlyInRange)
 
 TEST_F(Fallback, FallsBackToThePassThroughCell)
 {
-    HardwareProgram p = programOfType({10, 9}, 35);
+    HardwareProgram p = programOfType({ 10, 9 }, 35);
     EXPECT_EQ(fallback(p, 5), 3000);
     EXPECT_EQ(out, dummyMicroprogram(93)) << "the first pass-through cell";
 
-    EXPECT_EQ(fallback(programOfType({0, 7}, 0), 0), 3000);
+    EXPECT_EQ(fallback(programOfType({ 0, 7 }, 0), 0), 3000);
     EXPECT_EQ(out, dummyMicroprogram(93));
 }
 
 TEST_F(Fallback, WithoutAPassThroughCellTheReverbIsSilent)
 {
-    for (const int index : {92, 95, 97})
-        cells.set(index, programOfType({0, 1}, 37));
-    EXPECT_EQ(fallback(programOfType({10, 9}, 35), 5), 3000);
+    for (const int index : { 92, 95, 97 })
+        cells.set(index, programOfType({ 0, 1 }, 37));
+    EXPECT_EQ(fallback(programOfType({ 10, 9 }, 35), 5), 3000);
     EXPECT_EQ(out, CompiledProgram{});
 }
 
@@ -242,10 +243,10 @@ TEST_F(Fallback, TheProductTableNeverFallsSilent)
 {
     CompiledProgram passThrough;
     ProgramCompiler::compile(HardwareProgram{}, passThrough);
-    const HardwareProgram failing[] = {programOfType({0, 1}, 36), programOfType({10, 9}, 35), programOfType({0, 6}, 0),
-                                       programOfType({11, 9}, 2)};
+    const HardwareProgram failing[] = { programOfType({ 0, 1 }, 36), programOfType({ 10, 9 }, 35),
+                                        programOfType({ 0, 6 }, 0), programOfType({ 11, 9 }, 2) };
     for (const HardwareProgram& p : failing)
-        for (const int hint : {-1, 0, 50, 99, 1000})
+        for (const int hint : { -1, 0, 50, 99, 1000 })
         {
             CompiledProgram result;
             const int code = ProgramCompiler::compileWithFallback(p, hint, result);

@@ -20,7 +20,7 @@ public:
         for (std::size_t i = 0; i < q5::unitRom.size(); ++i)
         {
             bytes[i].assign(q5::unitRom[i].end - q5::unitRom[i].start, 0);
-            rows[i] = {q5::unitRom[i].start, q5::unitRom[i].end, bytes[i].data()};
+            rows[i] = { q5::unitRom[i].start, q5::unitRom[i].end, bytes[i].data() };
         }
     }
     FixtureRom(const FixtureRom&) = delete;
@@ -54,7 +54,7 @@ public:
         }
     }
 
-    void word(std::uint32_t address, std::uint16_t value) { wordsAt(address, {value}); }
+    void word(std::uint32_t address, std::uint16_t value) { wordsAt(address, { value }); }
 
     void randomise(std::mt19937& random)
     {

@@ -22,8 +22,9 @@ namespace
 using measures::rate;
 
 // U001 "The Power Gate": a Gate program with small envelope lengths (Z = 0x005E).
-constexpr const char* u001Text = "00 04 0000 0000 0400 0400 0fa0 0fa0 0fa0 0002 0002 0002 005e 005e 005e 0400 0400 0004 0005 "
-                                 "0005 0400 0400 0001 0001 0000 0000 0001 0001 8000 0000 00be 012c 0400 0400 00b5 1610";
+constexpr const char* u001Text =
+    "00 04 0000 0000 0400 0400 0fa0 0fa0 0fa0 0002 0002 0002 005e 005e 005e 0400 0400 0004 0005 "
+    "0005 0400 0400 0001 0001 0000 0000 0001 0001 8000 0000 00be 012c 0400 0400 00b5 1610";
 
 // The parameters the encoder reads for "Gate", held like the processor holds them.
 class GateParameters
@@ -32,7 +33,7 @@ public:
     GateParameters()
     {
         add("rev_algorithm", 5);
-        for (const char* n : {"1", "2"})
+        for (const char* n : { "1", "2" })
         {
             add(std::string("revc_revLvl") + n, 100);
             add(std::string("revc_revPh") + n, 0);
@@ -44,7 +45,7 @@ public:
         add("gate_direction", 0);
         add("gate_release", 50);
         for (std::size_t i = 0; i < ids.size(); ++i)
-            table.push_back({ids[i].c_str(), &values[i], values[i].load()});
+            table.push_back({ ids[i].c_str(), &values[i], values[i].load() });
         q5::sortParameterTable(table);
     }
 
@@ -117,17 +118,17 @@ TEST_P(GateForm, AnImpulseShowsTheFormOverTheGateTime)
 
 std::string formName(const ::testing::TestParamInfo<FormCase>& info)
 {
-    constexpr const char* forms[] = {"Linear1", "Linear2", "Exp1", "Exp2"};
+    constexpr const char* forms[] = { "Linear1", "Linear2", "Exp1", "Exp2" };
     return std::string(forms[info.param.form & 3]) + (info.param.reverse != 0 ? "Reverse" : "Normal");
 }
 
 // Exp: a half-life of Z = 94 ms; linear: 1 - t / (10.24 x 94 ms); Reverse reads the form backwards.
 INSTANTIATE_TEST_SUITE_P(Forms, GateForm,
-                         ::testing::Values(FormCase{0, 0, 20 * std::log10((1 - 460 / 962.56) / (1 - 200 / 962.56))},
-                                           FormCase{1, 0, 20 * std::log10((1 - 460 / 962.56) / (1 - 200 / 962.56))},
-                                           FormCase{2, 0, -6.0206 * 260 / 94}, FormCase{3, 0, -6.0206 * 260 / 94},
-                                           FormCase{0, 1, -20 * std::log10((1 - 480 / 962.56) / (1 - 220 / 962.56))},
-                                           FormCase{2, 1, 6.0206 * 260 / 94}, FormCase{3, 1, 6.0206 * 260 / 94}),
+                         ::testing::Values(FormCase{ 0, 0, 20 * std::log10((1 - 460 / 962.56) / (1 - 200 / 962.56)) },
+                                           FormCase{ 1, 0, 20 * std::log10((1 - 460 / 962.56) / (1 - 200 / 962.56)) },
+                                           FormCase{ 2, 0, -6.0206 * 260 / 94 }, FormCase{ 3, 0, -6.0206 * 260 / 94 },
+                                           FormCase{ 0, 1, -20 * std::log10((1 - 480 / 962.56) / (1 - 220 / 962.56)) },
+                                           FormCase{ 2, 1, 6.0206 * 260 / 94 }, FormCase{ 3, 1, 6.0206 * 260 / 94 }),
                          formName);
 
 // The time the tail after the gate takes to fall from -5 dB to -35 dB, scaled to 60 dB.
@@ -150,18 +151,20 @@ TEST(Gate, TheReleaseFollowsGateRelease)
     // The tail after the gate falls by 60 dB in gate_release x 5 ms; the shortest end with the diffusers.
     const double shortest = releaseSeconds(5);
     EXPECT_LT(shortest, 0.1);
-    for (int release : {20, 50, 100})
+    for (int release : { 20, 50, 100 })
     {
         const double t = releaseSeconds(release);
         EXPECT_NEAR(t / (release * 0.005), 1.0, 0.25) << "gate_release " << release << ": " << t << " s";
-        std::printf("gate_release %d: tail T60 %.3f s (aim %.3f s; gate_release 5: %.3f s)\n", release, t, release * 0.005, shortest);
+        std::printf("gate_release %d: tail T60 %.3f s (aim %.3f s; gate_release 5: %.3f s)\n", release, t,
+                    release * 0.005, shortest);
     }
 }
 
 TEST(Gate, TheDefaultTextIsAGatedReverb)
 {
     // 0x04b0 and 0x034a pre-delays (30 ms, 21 ms), a flat gate of 4800 words, release word 10.
-    const auto ir = measures::impulseResponse(compiled(q5::parseProgramText(q5::defaultProgramText(0, 4))), static_cast<int>(rate * 1.0));
+    const auto ir = measures::impulseResponse(compiled(q5::parseProgramText(q5::defaultProgramText(0, 4))),
+                                              static_cast<int>(rate * 1.0));
     EXPECT_NEAR(measures::firstArrival(ir.left) / rate, 842 / rate, 0.002);
     double low = 0.0, high = -300.0;
     for (double t = 0.04; t < 0.14; t += 0.02)
@@ -180,7 +183,7 @@ TEST(Gate, TheDefaultTextIsAGatedReverb)
 
 TEST(Gate, GateTimeMovesTheEndOnBothSides)
 {
-    for (int time : {6000, 14000})
+    for (int time : { 6000, 14000 })
     {
         GateParameters g;
         g.set("gate_time", static_cast<float>(time));
@@ -188,8 +191,9 @@ TEST(Gate, GateTimeMovesTheEndOnBothSides)
         g.set("gate_release", 5);
         const auto ir = measures::impulseResponse(compiled(g.program(u001Text)), static_cast<int>(rate * 0.8));
         const int a = time - 1200, b = time + 4000; // 30 ms before the gate time, 100 ms after it
-        for (const auto* side : {&ir.left, &ir.right})
-            EXPECT_GT(10 * std::log10(measures::energy(*side, a, 800) / (measures::energy(*side, b, 800) + 1e-30)), 30.0)
+        for (const auto* side : { &ir.left, &ir.right })
+            EXPECT_GT(10 * std::log10(measures::energy(*side, a, 800) / (measures::energy(*side, b, 800) + 1e-30)),
+                      30.0)
                 << "gate time " << time;
     }
 }
@@ -199,7 +203,7 @@ TEST(Gate, GateTimeMovesTheEndOnBothSides)
 TEST(Gate, EveryParameterProgramCompilesAndStaysBounded)
 {
     std::mt19937 random(4);
-    const char* bases[] = {nullptr, u001Text};
+    const char* bases[] = { nullptr, u001Text };
     for (int n = 0; n < 400; ++n)
     {
         GateParameters g;
@@ -245,9 +249,9 @@ TEST_P(GateStability, NoiseThenSilence)
         r[0] = on ? static_cast<float>(std::clamp(noise(random), -1.0, 1.0)) : 0.0f;
         engine->process(l.data(), r.data(), 1);
         finite &= std::isfinite(l[0]) && std::isfinite(r[0]);
-        peak = std::max({peak, std::fabs(static_cast<double>(l[0])), std::fabs(static_cast<double>(r[0]))});
+        peak = std::max({ peak, std::fabs(static_cast<double>(l[0])), std::fabs(static_cast<double>(r[0])) });
         if (n > total - 400)
-            last = std::max({last, std::fabs(static_cast<double>(l[0])), std::fabs(static_cast<double>(r[0]))});
+            last = std::max({ last, std::fabs(static_cast<double>(l[0])), std::fabs(static_cast<double>(r[0])) });
     }
     EXPECT_TRUE(finite);
     EXPECT_LT(peak, 10.0) << GetParam().name;
@@ -258,13 +262,15 @@ constexpr const char* p007Text = "0a 0a 0400 0400 0000 0000 12c0 12c0 0001 0001 
                                  " 0001 00cd 00cd 0512 0000 0000 0400 0400 1770 1770 8001 8001 270f 270f 0008 0384"
                                  " 0400 05dc 0400 0001 0001 00cd 00cd 0814";
 // Extremes: the longest gates and releases at full level, every envelope of a form that never falls.
-constexpr const char* longestText = "00 04 0000 0000 0400 0400 7fff 7fff 7fff 0000 8001 0000 270f 270f 270f 0400 0400 0014"
-                                    " 0001 0001 0400 0400 0001 0001 0400 0400 0001 0001 0400 0400 0001 0001 0400 0400 0100 1919";
+constexpr const char* longestText =
+    "00 04 0000 0000 0400 0400 7fff 7fff 7fff 0000 8001 0000 270f 270f 270f 0400 0400 0014"
+    " 0001 0001 0400 0400 0001 0001 0400 0400 0001 0001 0400 0400 0001 0001 0400 0400 0100 1919";
 
 INSTANTIATE_TEST_SUITE_P(Programs, GateStability,
-                         ::testing::Values(NoiseCase{u001Text, "U001"}, NoiseCase{p007Text, "dual Gate"},
-                                           NoiseCase{longestText, "longest"}),
-                         [](const ::testing::TestParamInfo<NoiseCase>& info) {
+                         ::testing::Values(NoiseCase{ u001Text, "U001" }, NoiseCase{ p007Text, "dual Gate" },
+                                           NoiseCase{ longestText, "longest" }),
+                         [](const ::testing::TestParamInfo<NoiseCase>& info)
+                         {
                              std::string name;
                              for (const char* c = info.param.name; *c != 0; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c)))
@@ -306,9 +312,9 @@ TEST(DualGate, RandomProgramsCompile)
             word(8, 1 + random() % 9999);
             word(9, 1 + random() % 9999);
             word(10, 1 + random() % 20);
-            for (int i : {11, 13, 15, 16})
+            for (int i : { 11, 13, 15, 16 })
                 word(i, 1 + random() % 32767);
-            for (int i : {12, 14, 17, 18})
+            for (int i : { 12, 14, 17, 18 })
                 word(i, random() % 1025 | (random() % 2 ? 0x8000 : 0));
             word(19, (5 + random() % 21) << 8 | (5 + random() % 21));
         }

@@ -30,23 +30,23 @@ std::string repeatedWords(int n)
 TEST(ProgramText, ParsesUpToTheFirstUnreadablePlace)
 {
     const ParseCase cases[] = {
-        {"null", nullptr, 0, 0, {}},
-        {"empty", "", 0, 0, {}},
-        {"no hex digit", "  zz qq ", 0, 0, {}},
-        {"single number is not a block", "04", 0, 0, {}},
-        {"just block and choice", "0 4", 0, 4, {}},
-        {"five digits keep the low 16 bits", "00 04 12345", 0, 4, {0x2345}},
-        {"minus one", "00 04 -1", 0, 4, {-1}},
-        {"negative number", "00 04 -ffff", 0, 4, {1}},
-        {"stops at the first non-number", "00 04 0001 zz 0002", 0, 4, {1}},
-        {"0x and 0X prefixes", "0x0b 0X0a 0x10 0XfF", 11, 10, {0x10, 0xff}},
-        {"upper-case digits, sign, blanks", " \t09\n09 +7FFF\r\n", 9, 9, {0x7fff}},
-        {"block and choice keep the low 8 bits", "1ff 102 7", 0xff, 2, {7}},
-        {"beyond 32 bits saturates high", "00 04 100000010", 0, 4, {-1}},
-        {"beyond 32 bits saturates low", "00 04 -100000010", 0, 4, {0}},
-        {"a bare 0x reads the zero before it", "00 04 0x", 0, 4, {0}},
-        {"a sign starts the next number", "00 04 5-6", 0, 4, {5, -6}},
-        {"sign without digits stops", "00 04 7 - 8", 0, 4, {7}},
+        { "null", nullptr, 0, 0, {} },
+        { "empty", "", 0, 0, {} },
+        { "no hex digit", "  zz qq ", 0, 0, {} },
+        { "single number is not a block", "04", 0, 0, {} },
+        { "just block and choice", "0 4", 0, 4, {} },
+        { "five digits keep the low 16 bits", "00 04 12345", 0, 4, { 0x2345 } },
+        { "minus one", "00 04 -1", 0, 4, { -1 } },
+        { "negative number", "00 04 -ffff", 0, 4, { 1 } },
+        { "stops at the first non-number", "00 04 0001 zz 0002", 0, 4, { 1 } },
+        { "0x and 0X prefixes", "0x0b 0X0a 0x10 0XfF", 11, 10, { 0x10, 0xff } },
+        { "upper-case digits, sign, blanks", " \t09\n09 +7FFF\r\n", 9, 9, { 0x7fff } },
+        { "block and choice keep the low 8 bits", "1ff 102 7", 0xff, 2, { 7 } },
+        { "beyond 32 bits saturates high", "00 04 100000010", 0, 4, { -1 } },
+        { "beyond 32 bits saturates low", "00 04 -100000010", 0, 4, { 0 } },
+        { "a bare 0x reads the zero before it", "00 04 0x", 0, 4, { 0 } },
+        { "a sign starts the next number", "00 04 5-6", 0, 4, { 5, -6 } },
+        { "sign without digits stops", "00 04 7 - 8", 0, 4, { 7 } },
     };
     for (const ParseCase& c : cases)
     {
@@ -104,7 +104,7 @@ TEST(HardwareProgram, EqualityIgnoresWordsBeyondCount)
     HardwareProgram a;
     a.choice = 4;
     a.count = 2;
-    a.words = {1, 2, 3};
+    a.words = { 1, 2, 3 };
     HardwareProgram b = a;
     b.words[2] = 99;
     EXPECT_TRUE(a.equals(b));
@@ -128,7 +128,8 @@ TEST(HardwareProgram, EqualityIgnoresWordsBeyondCount)
 
 TEST(HardwareProgram, BlockWordCounts)
 {
-    const int expected[][2] = {{9, 12}, {10, 16}, {11, 94}, {12, 20}, {13, 19}, {0, 0}, {8, 0}, {14, 0}, {255, 0}};
+    const int expected[][2] = { { 9, 12 }, { 10, 16 }, { 11, 94 }, { 12, 20 }, { 13, 19 },
+                                { 0, 0 },  { 8, 0 },   { 14, 0 },  { 255, 0 } };
     for (const auto& [type, words] : expected)
         EXPECT_EQ(q5::blockWordCount(static_cast<std::uint8_t>(type)), words) << "type " << type;
 }
@@ -152,7 +153,8 @@ TEST(DefaultProgramText, EveryTextIsAValidProgramOfItsOwnKey)
     for (int block = 0; block < 256; ++block)
         for (int choice = 0; choice < 256; ++choice)
         {
-            const char* text = q5::defaultProgramText(static_cast<std::uint8_t>(block), static_cast<std::uint8_t>(choice));
+            const char* text =
+                q5::defaultProgramText(static_cast<std::uint8_t>(block), static_cast<std::uint8_t>(choice));
             const bool dual = block >= 9 && block <= 13 && choice >= 9 && choice <= 13;
             const bool single = block == 0 && (choice == 4 || choice == 5);
             if (!dual && !single)
@@ -166,8 +168,8 @@ TEST(DefaultProgramText, EveryTextIsAValidProgramOfItsOwnKey)
             EXPECT_EQ(p.block, block);
             EXPECT_EQ(p.choice, choice);
             const int count = single ? (choice == 4 ? 34 : 201)
-                                     : q5::blockWordCount(static_cast<std::uint8_t>(choice)) +
-                                           q5::blockWordCount(static_cast<std::uint8_t>(block)) + 8;
+                                     : q5::blockWordCount(static_cast<std::uint8_t>(choice))
+                                           + q5::blockWordCount(static_cast<std::uint8_t>(block)) + 8;
             EXPECT_EQ(p.count, count) << block << ", " << choice;
             EXPECT_EQ(q5::programText(p), text) << "texts are in the printer's own form";
         }

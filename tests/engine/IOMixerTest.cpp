@@ -14,7 +14,8 @@ using q5::GainRamp;
 using q5::IOMixer;
 using q5::IOMixerSettings;
 
-IOMixerSettings makeSettings(float level1, float level2, bool phase1, bool phase2, float pan1, float pan2, bool isOutput)
+IOMixerSettings makeSettings(float level1, float level2, bool phase1, bool phase2, float pan1, float pan2,
+                             bool isOutput)
 {
     IOMixerSettings s;
     s.level = { level1, level2 };
@@ -53,13 +54,16 @@ INSTANTIATE_TEST_SUITE_P(
         GainCase{ "InDefaults", IOMixerSettings{}, 1, 0, 0, 1, 1 },
         GainCase{ "OutDefaults", makeSettings(1, 1, false, false, 0, 1, true), 1, 0, 0, 1, 1 },
         // In: level, phase and pan n belong to input channel n.
-        GainCase{ "InCentred", makeSettings(0.8f, 0.6f, false, false, 0.5f, 0.5f, false), 0.4f, 0.3f, 0.4f, 0.3f, 0.8f },
-        GainCase{ "InPhase2", makeSettings(1, 0.5f, false, true, 0.25f, 0.75f, false), 0.75f, -0.125f, 0.25f, -0.375f, 1 },
+        GainCase{ "InCentred", makeSettings(0.8f, 0.6f, false, false, 0.5f, 0.5f, false), 0.4f, 0.3f, 0.4f, 0.3f,
+                  0.8f },
+        GainCase{ "InPhase2", makeSettings(1, 0.5f, false, true, 0.25f, 0.75f, false), 0.75f, -0.125f, 0.25f, -0.375f,
+                  1 },
         GainCase{ "InPhase1", makeSettings(0.5f, 1, true, false, 0, 1, false), -0.5f, 0, 0, 1, -0.5f },
         // Out: level and phase 1 scale the left output, level and phase 2 the right.
         GainCase{ "OutLevel2Zero", makeSettings(1, 0, false, false, 0.3f, 0.6f, true), 0.7f, 0.4f, 0, 0, 1 },
         GainCase{ "OutPhase1", makeSettings(0.5f, 1, true, false, 0.3f, 0.6f, true), -0.35f, -0.2f, 0.3f, 0.6f, -0.5f },
-        GainCase{ "OutCross", makeSettings(0.8f, 0.6f, false, true, 0.25f, 0.5f, true), 0.6f, 0.4f, -0.15f, -0.3f, 0.8f },
+        GainCase{ "OutCross", makeSettings(0.8f, 0.6f, false, true, 0.25f, 0.5f, true), 0.6f, 0.4f, -0.15f, -0.3f,
+                  0.8f },
         GainCase{ "PansClamped", makeSettings(1, 1, false, false, -0.5f, 1.7f, false), 1, 0, 0, 1, 1 },
         GainCase{ "NotANumberPansAndLevelsKeepDefaults",
                   makeSettings(std::nanf(""), 1, false, false, std::nanf(""), std::nanf(""), false), 1, 0, 0, 1, 1 }),
@@ -101,7 +105,7 @@ TEST(GainRamp, ANewTargetRestartsAFullRampFromTheValueReached)
     ramp.length = 4;
     ramp.setTarget(1.0f);
     ramp.next();
-    ramp.next(); // 0.5
+    ramp.next();          // 0.5
     ramp.setTarget(0.5f); // same value as reached, still a new target
     EXPECT_EQ(ramp.stepsLeft, 4);
     EXPECT_EQ(ramp.increment, 0.0f);
@@ -214,20 +218,22 @@ TEST(IOMixerSettings, ReaderResolvesTheSixIdsAndReadsThroughThem)
     values["out_phase2"] = 0.4f;
     std::vector<std::string> asked;
     const auto parameters = q5::resolveIOMixerParameters(
-        [&](std::string_view id) -> const std::atomic<float>* {
+        [&](std::string_view id) -> const std::atomic<float>*
+        {
             asked.emplace_back(id);
             const auto it = values.find(std::string(id));
             return it == values.end() ? nullptr : &it->second;
         },
         "out");
-    EXPECT_EQ(asked, (std::vector<std::string>{ "out_lvl1", "out_pan1", "out_phase1", "out_lvl2", "out_pan2", "out_phase2" }));
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{ "out_lvl1", "out_pan1", "out_phase1", "out_lvl2", "out_pan2", "out_phase2" }));
 
     auto settings = q5::readIOMixerSettings(parameters);
     EXPECT_EQ(settings.level[0], 50.0f * 0.01f);
     EXPECT_EQ(settings.pan[0], 25.0f * 0.01f);
     EXPECT_TRUE(settings.phase[0]);
     EXPECT_EQ(settings.level[1], 1.0f); // not a number: the default
-    EXPECT_EQ(settings.pan[1], 1.0f); // missing: the default
+    EXPECT_EQ(settings.pan[1], 1.0f);   // missing: the default
     EXPECT_FALSE(settings.phase[1]);
     EXPECT_FALSE(settings.isOutput);
 

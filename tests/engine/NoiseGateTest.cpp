@@ -10,7 +10,7 @@ namespace
 {
 using namespace q5;
 
-constexpr std::int64_t levelUnit = std::int64_t{1} << 21;
+constexpr std::int64_t levelUnit = std::int64_t{ 1 } << 21;
 
 NoiseGate prepared(double attackMs = 0.0, double releaseMs = 0.0)
 {
@@ -40,7 +40,7 @@ TEST(NoiseGate, OpensOneSampleAfterTheEnvelopeReachesTheThreshold)
         float key;
         bool opens;
     };
-    for (const Case c : {Case{0.01f, true}, Case{0.009765625f, true}, Case{0.0097f, false}})
+    for (const Case c : { Case{ 0.01f, true }, Case{ 0.009765625f, true }, Case{ 0.0097f, false } })
     {
         NoiseGate g = prepared();
         g.detectorMode = 0;
@@ -67,7 +67,9 @@ TEST(NoiseGate, DetectorModesPickTheirChannels)
         float keyL, keyR;
         std::int64_t level;
     };
-    const Case cases[] = {{0, 0.25f, 0.5f, 1073741824}, {1, 0.25f, 0.5f, 2147483647}, {2, 0.25f, 0.5f, 1610612736}};
+    const Case cases[] = { { 0, 0.25f, 0.5f, 1073741824 },
+                           { 1, 0.25f, 0.5f, 2147483647 },
+                           { 2, 0.25f, 0.5f, 1610612736 } };
     for (const auto& c : cases)
     {
         NoiseGate g = prepared();
@@ -126,14 +128,15 @@ TEST(NoiseGate, AttackAndReleaseCover90PercentInTheirTimes)
 
 TEST(NoiseGate, HysteresisHoldsTheGateOpenLonger)
 {
-    const auto closingSample = [](std::int64_t hysteresis) {
+    const auto closingSample = [](std::int64_t hysteresis)
+    {
         NoiseGate g = prepared();
-        g.threshold = std::int64_t{1} << 30;
+        g.threshold = std::int64_t{ 1 } << 30;
         g.hysteresis = hysteresis;
         float l = 0.0f, r = 0.0f;
         g.process(l, r, 1.0f, 1.0f);
         // What the gate compares at the next sample: the envelope, plus the hysteresis while open.
-        std::vector<std::int64_t> compared{2147483647};
+        std::vector<std::int64_t> compared{ 2147483647 };
         for (int n = 1; n < 100000; ++n)
         {
             const bool wasOpen = g.isOpen();
@@ -150,7 +153,7 @@ TEST(NoiseGate, HysteresisHoldsTheGateOpenLonger)
         return -1;
     };
     const int plain = closingSample(0);
-    const int held = closingSample(std::int64_t{1} << 29);
+    const int held = closingSample(std::int64_t{ 1 } << 29);
     EXPECT_GT(plain, 0);
     EXPECT_GT(held, plain);
     // With 100 % hysteresis, 2^31 - 1, the gate never closes.
@@ -197,10 +200,10 @@ TEST(NoiseGate, KeyArrivesTwoSamplesLateUnlessTheOwnInputTriggers)
         bool ownInput;
         int firstOpen;
     };
-    for (const Case c : {Case{false, 8}, Case{true, 6}})
+    for (const Case c : { Case{ false, 8 }, Case{ true, 6 } })
     {
         NoiseGate g = prepared();
-        g.threshold = std::int64_t{1} << 29;
+        g.threshold = std::int64_t{ 1 } << 29;
         g.keyFromOwnInput = c.ownInput;
         int firstOpen = -1;
         for (int n = 0; n < 20; ++n)

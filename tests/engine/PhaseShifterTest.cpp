@@ -23,7 +23,7 @@ TEST(TriangleLfo, PeriodIsSampleRateOverRateAndRunsOneToZeroToOne)
     for (int n = 0; n < 3 * 1024; ++n)
         tri.push_back(lfo.step(exactRate, 40000.0));
     // From phase 0 the phase wraps after 512 samples, then every 1024.
-    for (int wrap : {511, 511 + 1024, 511 + 2048})
+    for (int wrap : { 511, 511 + 1024, 511 + 2048 })
         EXPECT_EQ(tri[static_cast<std::size_t>(wrap)], 1.0) << wrap;
     for (int k = 0; k < 1024; ++k)
         ASSERT_EQ(tri[static_cast<std::size_t>(511 + k)], std::abs(1.0 - k / 512.0)) << k;
@@ -65,7 +65,10 @@ struct ReferenceChannel
     std::vector<double> stageIn[4], stageOut[4];
     double last = 0.0;
 
-    static double at(const std::vector<double>& v, std::ptrdiff_t n) { return n < 0 ? 0.0 : v[static_cast<std::size_t>(n)]; }
+    static double at(const std::vector<double>& v, std::ptrdiff_t n)
+    {
+        return n < 0 ? 0.0 : v[static_cast<std::size_t>(n)];
+    }
 
     double process(double x, double a)
     {
@@ -86,8 +89,8 @@ struct ReferenceChannel
 
 void expectMatchesReference(PhaseShifter& ps, const std::function<double(int)>& coefficient)
 {
-    ReferenceChannel ref[2] = {{ps.feedback[0], ps.effect[0], ps.direct[0], {}, {}, 0.0},
-                               {ps.feedback[1], ps.effect[1], ps.direct[1], {}, {}, 0.0}};
+    ReferenceChannel ref[2] = { { ps.feedback[0], ps.effect[0], ps.direct[0], {}, {}, 0.0 },
+                                { ps.feedback[1], ps.effect[1], ps.direct[1], {}, {}, 0.0 } };
     const auto inL = noise(3000, 11), inR = noise(3000, 12);
     for (int n = 0; n < 3000; ++n)
     {
@@ -127,10 +130,12 @@ TEST(PhaseShifter, CoefficientFollowsTheTriangle)
     ps.rate = exactRate;
     ps.depth = 0.5f;
     ps.centre = 0.2f;
-    expectMatchesReference(ps, [](int n) {
-        const double phase = std::fmod((n + 1) / 512.0 + 1.0, 2.0) - 1.0;
-        return std::abs(phase) * 0.5 + 0.2;
-    });
+    expectMatchesReference(ps,
+                           [](int n)
+                           {
+                               const double phase = std::fmod((n + 1) / 512.0 + 1.0, 2.0) - 1.0;
+                               return std::abs(phase) * 0.5 + 0.2;
+                           });
 }
 
 TEST(PhaseShifter, ResetRestartsWithTheSettingsKept)
@@ -139,7 +144,8 @@ TEST(PhaseShifter, ResetRestartsWithTheSettingsKept)
     ps.depth = 0.4f;
     ps.feedback[0] = 0.6f;
     const auto in = noise(500, 5);
-    const auto run = [&] {
+    const auto run = [&]
+    {
         std::vector<float> out;
         for (float x : in)
         {
@@ -158,7 +164,7 @@ TEST(PhaseShifter, ResetRestartsWithTheSettingsKept)
 
 TEST(PhaseShifter, SampleRateOfZeroOrLessFallsBackTo40000)
 {
-    for (double fs : {0.0, -48000.0, 20000.0})
+    for (double fs : { 0.0, -48000.0, 20000.0 })
     {
         PhaseShifter ps;
         ps.rate = 10.0;

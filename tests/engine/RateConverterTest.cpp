@@ -81,10 +81,7 @@ struct RuleResampler
     }
 };
 
-bool sameBits(float a, float b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(ResamplerKernel, FollowsItsRule)
 {
@@ -104,8 +101,16 @@ TEST(ResamplerKernel, FollowsItsRule)
 // Every host rate's ratios in both directions, fed in uneven chunks with two different channels.
 TEST(Resampler, MatchesTheRuleBitForBit)
 {
-    const double ratios[] = { 1.0, 44100.0 / 40000.0, 1.2, 2.4, 4.8, 40000.0 / 44100.0, 40000.0 / 48000.0,
-                              40000.0 / 96000.0, 40000.0 / 192000.0, 0.37 };
+    const double ratios[] = { 1.0,
+                              44100.0 / 40000.0,
+                              1.2,
+                              2.4,
+                              4.8,
+                              40000.0 / 44100.0,
+                              40000.0 / 48000.0,
+                              40000.0 / 96000.0,
+                              40000.0 / 192000.0,
+                              0.37 };
     for (const double ratio : ratios)
     {
         SCOPED_TRACE(ratio);
@@ -248,7 +253,8 @@ TEST_P(RateConverterAtRate, RoundTripPulsePeaksAtTheReportedLatency)
         std::vector<float> left(static_cast<std::size_t>(length), 0.0f), right(left);
         for (int i = -halfWidth; i <= halfWidth; ++i)
         {
-            const float hann = 0.5f + 0.5f * std::cos(3.14159265f * static_cast<float>(i) / static_cast<float>(halfWidth + 1));
+            const float hann =
+                0.5f + 0.5f * std::cos(3.14159265f * static_cast<float>(i) / static_cast<float>(halfWidth + 1));
             left[static_cast<std::size_t>(centre + i)] = hann;
             right[static_cast<std::size_t>(centre + i)] = -0.5f * hann;
         }
@@ -289,7 +295,8 @@ std::vector<float> sine(double freq, double rate, int length, double level, doub
 {
     std::vector<float> x(static_cast<std::size_t>(length));
     for (int i = 0; i < length; ++i)
-        x[static_cast<std::size_t>(i)] = static_cast<float>(level * std::sin(2.0 * 3.14159265358979323846 * freq * i / rate + phase));
+        x[static_cast<std::size_t>(i)] =
+            static_cast<float>(level * std::sin(2.0 * 3.14159265358979323846 * freq * i / rate + phase));
     return x;
 }
 
@@ -321,10 +328,7 @@ double amplitudeAt(const float* x, int n, double freq, double rate)
     return std::sqrt(a * a + b * b);
 }
 
-double decibels(double ratio)
-{
-    return 20.0 * std::log10(std::max(ratio, 1e-20));
-}
+double decibels(double ratio) { return 20.0 * std::log10(std::max(ratio, 1e-20)); }
 
 // From 20.6 kHz to 0.98 x the host's Nyquist frequency, with 40 and 80 kHz, which the unit's
 // sampling would turn into DC: what comes back, in the engine or at the host, lies at least 70 dB
@@ -344,14 +348,18 @@ void expectNothingFoldsBack(double rate)
         RateConverter converter;
         converter.prepare(rate, 512, 2);
         std::vector<float> engine;
-        const auto out = roundTrip(converter, sine(freq, rate, length, 0.5), sine(freq, rate, length, 0.5, 1.0), 512, &engine);
+        const auto out =
+            roundTrip(converter, sine(freq, rate, length, 0.5), sine(freq, rate, length, 0.5, 1.0), 512, &engine);
         const double level = 0.5 / std::sqrt(2.0);
         const int engineSettled = static_cast<int>(engine.size()) / 2;
-        EXPECT_LT(decibels(rms(engine.data() + engineSettled, static_cast<int>(engine.size()) - engineSettled) / level), -70.0);
+        EXPECT_LT(decibels(rms(engine.data() + engineSettled, static_cast<int>(engine.size()) - engineSettled) / level),
+                  -70.0);
         double mean = 0.0;
         for (std::size_t i = static_cast<std::size_t>(engineSettled); i < engine.size(); ++i)
             mean += engine[i];
-        EXPECT_LT(std::fabs(mean / static_cast<double>(engine.size() - static_cast<std::size_t>(engineSettled))), level * 3.2e-4) << "DC";
+        EXPECT_LT(std::fabs(mean / static_cast<double>(engine.size() - static_cast<std::size_t>(engineSettled))),
+                  level * 3.2e-4)
+            << "DC";
         EXPECT_LT(decibels(rms(out.data() + settled, length - settled) / level), -70.0) << "left";
         EXPECT_LT(decibels(rms(out.data() + length + settled, length - settled) / level), -70.0) << "right";
     }
@@ -392,10 +400,7 @@ void expectTheBandOfTheInterpolatingRoundTrip(double rate)
     }
 }
 
-TEST_P(RateConverterAtRate, NothingAboveTheUnitsBandFoldsBack)
-{
-    expectNothingFoldsBack(GetParam().rate);
-}
+TEST_P(RateConverterAtRate, NothingAboveTheUnitsBandFoldsBack) { expectNothingFoldsBack(GetParam().rate); }
 
 TEST_P(RateConverterAtRate, KeepsTheBandWithinAFifthOfADecibelOfTheInterpolatingRoundTrip)
 {
@@ -450,7 +455,8 @@ INSTANTIATE_TEST_SUITE_P(HostRates, RateConverterAtRate,
                          ::testing::Values(RateCase{ 44100.0, 537, 245, 463 }, RateCase{ 48000.0, 499, 267, 425 },
                                            RateCase{ 88200.0, 305, 490, 231 }, RateCase{ 96000.0, 286, 534, 212 },
                                            RateCase{ 192000.0, 179, 1066, 106 }),
-                         [](const ::testing::TestParamInfo<RateCase>& info) { return std::to_string(static_cast<int>(info.param.rate)); });
+                         [](const ::testing::TestParamInfo<RateCase>& info)
+                         { return std::to_string(static_cast<int>(info.param.rate)); });
 
 // Where nothing folds back, the interpolating kernel stays: on the way back at every rate, and on
 // the way in from host rates up to 40000 Hz. Resamplers following the kernel's rule, fed what the
@@ -477,7 +483,8 @@ TEST(RateConverter, KeepsTheInterpolatingKernelBitForBitWhereNothingFoldsBack)
         for (int pos = 0; pos < length;)
         {
             const int n = std::min(size(rng), length - pos);
-            std::vector<float> block[2] = { { left.begin() + pos, left.begin() + pos + n }, { right.begin() + pos, right.begin() + pos + n } };
+            std::vector<float> block[2] = { { left.begin() + pos, left.begin() + pos + n },
+                                            { right.begin() + pos, right.begin() + pos + n } };
             float* host[] = { block[0].data(), block[1].data() };
             const int count = converter.toEngine(host, 2, n);
             for (int c = 0; c < 2; ++c)
@@ -486,9 +493,12 @@ TEST(RateConverter, KeepsTheInterpolatingKernelBitForBitWhereNothingFoldsBack)
                 if (interpolatingWayIn)
                 {
                     inRules[c].push(block[static_cast<std::size_t>(c)].data(), n);
-                    ASSERT_EQ(inRules[c].pull(engineExpected.data(), converter.engineMaxBlock(), converter.inputRatio()), count);
+                    ASSERT_EQ(
+                        inRules[c].pull(engineExpected.data(), converter.engineMaxBlock(), converter.inputRatio()),
+                        count);
                     for (int i = 0; i < count; ++i)
-                        ASSERT_TRUE(sameBits(engine[i], engineExpected[static_cast<std::size_t>(i)])) << "engine sample " << i << " at " << pos;
+                        ASSERT_TRUE(sameBits(engine[i], engineExpected[static_cast<std::size_t>(i)]))
+                            << "engine sample " << i << " at " << pos;
                 }
                 outRules[c].push(engine, count);
                 outRules[c].pull(hostExpected[c].data(), n, converter.outputRatio());
@@ -496,7 +506,8 @@ TEST(RateConverter, KeepsTheInterpolatingKernelBitForBitWhereNothingFoldsBack)
             converter.toHost(host, 2, n, count);
             for (int c = 0; c < 2; ++c)
                 for (int i = 0; i < n; ++i)
-                    ASSERT_TRUE(sameBits(host[c][i], hostExpected[c][static_cast<std::size_t>(i)])) << "host sample " << pos + i;
+                    ASSERT_TRUE(sameBits(host[c][i], hostExpected[c][static_cast<std::size_t>(i)]))
+                        << "host sample " << pos + i;
             pos += n;
         }
     }
@@ -570,7 +581,8 @@ TEST(RateConverter, SoakOfVaryingBlockSizesMatchesSteadyBlocks)
         const auto left = noise(length, 5);
         const auto right = noise(length, 6);
 
-        auto run = [&](auto nextBlock, std::vector<float>& outLeft, std::vector<float>& outRight) {
+        auto run = [&](auto nextBlock, std::vector<float>& outLeft, std::vector<float>& outRight)
+        {
             RateConverter converter;
             converter.prepare(rate, maxBlock, 2);
             float* const* engine = converter.engineChannels();

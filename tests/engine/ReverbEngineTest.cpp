@@ -65,29 +65,26 @@ CompiledProgram assemble(std::initializer_list<Step> steps)
 CompiledProgram stereoGain(int kl, int kr, unsigned marker = 0)
 {
     return assemble({
-        {Read | Scale | InLeft | marker, 0, kl}, // product = left * kl
-        {Read | Scale | InRight, 0, kr},          // acc = left * kl; product = right * kr
-        {Read | Output, 0, 0},                    // outL = acc; acc = right * kr
-        {Read | Output | Right, 0, 0},            // outR = acc
+        { Read | Scale | InLeft | marker, 0, kl }, // product = left * kl
+        { Read | Scale | InRight, 0, kr },         // acc = left * kl; product = right * kr
+        { Read | Output, 0, 0 },                   // outL = acc; acc = right * kr
+        { Read | Output | Right, 0, 0 },           // outR = acc
     });
 }
 
-CompiledProgram gain(int k, unsigned marker = 0)
-{
-    return stereoGain(k, k, marker);
-}
+CompiledProgram gain(int k, unsigned marker = 0) { return stereoGain(k, k, marker); }
 
 // outL = the left input of `delay` samples ago, times k / 1024, through the delay memory.
 CompiledProgram delayLine(std::uint32_t delay, int k, unsigned marker = 0)
 {
     constexpr std::uint32_t line = 5000;
     return assemble({
-        {Read | Scale | InLeft | marker, 0, 1024},                  // product = left
-        {Read, 0, 0},                                               // acc = left
-        {Right, line, 0},                                           // memory[line] = acc
-        {Read | Scale | MemRead, (line - delay) & 0x1FFFF, k},     // product = k * memory[line - delay]
-        {Read, 0, 0},                                               // acc = product
-        {Read | Output, 0, 0},                                      // outL = acc
+        { Read | Scale | InLeft | marker, 0, 1024 },             // product = left
+        { Read, 0, 0 },                                          // acc = left
+        { Right, line, 0 },                                      // memory[line] = acc
+        { Read | Scale | MemRead, (line - delay) & 0x1FFFF, k }, // product = k * memory[line - delay]
+        { Read, 0, 0 },                                          // acc = product
+        { Read | Output, 0, 0 },                                 // outL = acc
     });
 }
 
@@ -245,11 +242,11 @@ TEST_F(Engine, TheGuardRestartsOnABlowUpOfEitherOutput)
         float input;
         bool nullRight;
     } cases[] = {
-        {"left", stereoGain(2047, 1024), 6000.0f, false},
-        {"right", stereoGain(1024, 2047), 6000.0f, false},
-        {"right with a null right channel", stereoGain(1024, 2047), 6000.0f, true},
-        {"not a number", gain(1024), std::numeric_limits<float>::quiet_NaN(), false},
-        {"exactly 10000", gain(1024), 10000.0f, false},
+        { "left", stereoGain(2047, 1024), 6000.0f, false },
+        { "right", stereoGain(1024, 2047), 6000.0f, false },
+        { "right with a null right channel", stereoGain(1024, 2047), 6000.0f, true },
+        { "not a number", gain(1024), std::numeric_limits<float>::quiet_NaN(), false },
+        { "exactly 10000", gain(1024), 10000.0f, false },
     };
     for (const auto& c : cases)
     {
@@ -279,13 +276,13 @@ TEST_F(Engine, TheGuardRestartsOnABlowUpOfEitherOutput)
 TEST_F(Engine, TheGuardClearsTheMemory)
 {
     engine->handOver(assemble({
-                         {Read | Scale | InLeft, 0, 1024},
-                         {Read, 0, 0},
-                         {Right, 5000, 0},                        // memory[5000] = left
-                         {Read | Scale | MemRead, 4900, 1024},    // 100 samples later
-                         {Read | Scale | InRight, 0, 2047},       // acc = the delayed left; product = 2 right
-                         {Read | Output, 0, 0},                   // outL = the delayed left
-                         {Read | Output | Right, 0, 0},           // outR = 2 right
+                         { Read | Scale | InLeft, 0, 1024 },
+                         { Read, 0, 0 },
+                         { Right, 5000, 0 },                     // memory[5000] = left
+                         { Read | Scale | MemRead, 4900, 1024 }, // 100 samples later
+                         { Read | Scale | InRight, 0, 2047 },    // acc = the delayed left; product = 2 right
+                         { Read | Output, 0, 0 },                // outL = the delayed left
+                         { Read | Output | Right, 0, 0 },        // outR = 2 right
                      }),
                      HandOverMode::Immediate);
     sample(1.0f);
@@ -312,9 +309,7 @@ TEST_F(Engine, ANullRightChannelFeedsTheLeftInputToBoth)
 {
     engine->handOver(stereoGain(0, 1024), HandOverMode::Immediate);
     const auto swapped = assemble({
-        {Read | Scale | InRight, 0, 1024},
-        {Read, 0, 0},
-        {Read | Output, 0, 0}, // outL = the right input
+        { Read | Scale | InRight, 0, 1024 }, { Read, 0, 0 }, { Read | Output, 0, 0 }, // outL = the right input
     });
     engine->handOver(swapped, HandOverMode::Immediate);
     float l = 0.75f;
@@ -324,17 +319,17 @@ TEST_F(Engine, ANullRightChannelFeedsTheLeftInputToBoth)
 
 TEST_F(Engine, AWriteWithNeitherOutputBitStoresOutR)
 {
-    for (const bool toOutR : {true, false})
+    for (const bool toOutR : { true, false })
     {
         engine = std::make_unique<ReverbEngine>();
         engine->handOver(assemble({
-                             {Read | Scale | InLeft, 0, 1024},                  // product = left
-                             {Read | Scale | InLeft, 0, 256},                   // acc = left; product = left / 4
-                             {Read | Output | Right, 0, 0},                     // outR = left; acc = left / 4
-                             {toOutR ? 0u : Right, 7000, 0}, // memory[7000] = outR, or acc
-                             {Read | Scale | MemRead, 6999, 1024},              // one sample later
-                             {Read, 0, 0},
-                             {Read | Output, 0, 0},
+                             { Read | Scale | InLeft, 0, 1024 },     // product = left
+                             { Read | Scale | InLeft, 0, 256 },      // acc = left; product = left / 4
+                             { Read | Output | Right, 0, 0 },        // outR = left; acc = left / 4
+                             { toOutR ? 0u : Right, 7000, 0 },       // memory[7000] = outR, or acc
+                             { Read | Scale | MemRead, 6999, 1024 }, // one sample later
+                             { Read, 0, 0 },
+                             { Read | Output, 0, 0 },
                          }),
                          HandOverMode::Immediate);
         sample(1.0f);
@@ -345,14 +340,15 @@ TEST_F(Engine, AWriteWithNeitherOutputBitStoresOutR)
 TEST_F(Engine, AReadReturnsWhatWasWrittenAnyDelayBefore)
 {
     constexpr std::uint32_t line = 5000;
-    const auto program = [](std::uint32_t delay) {
+    const auto program = [](std::uint32_t delay)
+    {
         return assemble({
-            {Read | Scale | InLeft, 0, 1024},
-            {Read, 0, 0},
-            {Right, line, 0},
-            {Read | Scale | MemRead, (line - delay) & 0x1FFFF, 1024},
-            {Read, 0, 0},
-            {Read | Output, 0, 0},
+            { Read | Scale | InLeft, 0, 1024 },
+            { Read, 0, 0 },
+            { Right, line, 0 },
+            { Read | Scale | MemRead, (line - delay) & 0x1FFFF, 1024 },
+            { Read, 0, 0 },
+            { Read | Output, 0, 0 },
         });
     };
     engine->handOver(program(1), HandOverMode::Immediate);
@@ -373,21 +369,23 @@ TEST_F(Engine, AnAllpassAndADampedCombFollowTheirDifferenceEquations)
     constexpr std::uint32_t D = 37, M = 113;
     constexpr std::uint32_t allpassLine = 1000, combLine = 5000, dampingState = 9000;
     constexpr double g = 512 / 1024.0, fa = 512 / 1024.0, fd = 128 / 1024.0, a = 768 / 1024.0, d = 256 / 1024.0;
-    engine->handOver(assemble({
-                         {Read | Scale | InLeft, 0, 1024},                                   // product = x
-                         {Read | Scale | MemRead, allpassLine - D, 512},                     // acc = x; product = g v[n-D]
-                         {Read | Accumulate | Scale | NewAcc, allpassLine - D, -512},        // acc = v; product = -g v
-                         {Right | Scale | MemRead, allpassLine, 1024},                       // v[n] stored; product = v[n-D]
-                         {Read | Accumulate | Scale | NewAcc, allpassLine - D, 1024},        // acc = y; product = y
-                         {Read | Output | Right | Scale | MemRead, combLine - M, 512},       // outR = y; acc = y; product = fa z
-                         {Read | LatchLoad | Accumulate | Scale | MemRead, dampingState - 1, 128}, // latch = s[n-1]; product = fd s[n-1]
-                         {Read | Accumulate | Scale | MemRead, combLine - M, 768},           // acc = w; product = a z
-                         {Right | Scale | Latch, combLine, 256},                             // w stored; acc = a z; product = d s[n-1]
-                         {Read | Accumulate | Scale | NewAcc, dampingState - 1, 1024},       // acc = s; product = s
-                         {Right | Scale | NewAcc, dampingState, 1024},                       // s stored
-                         {Read | Output, 0, 0},                                              // outL = s
-                     }),
-                     HandOverMode::Immediate);
+    engine->handOver(
+        assemble({
+            { Read | Scale | InLeft, 0, 1024 },                             // product = x
+            { Read | Scale | MemRead, allpassLine - D, 512 },               // acc = x; product = g v[n-D]
+            { Read | Accumulate | Scale | NewAcc, allpassLine - D, -512 },  // acc = v; product = -g v
+            { Right | Scale | MemRead, allpassLine, 1024 },                 // v[n] stored; product = v[n-D]
+            { Read | Accumulate | Scale | NewAcc, allpassLine - D, 1024 },  // acc = y; product = y
+            { Read | Output | Right | Scale | MemRead, combLine - M, 512 }, // outR = y; acc = y; product = fa z
+            { Read | LatchLoad | Accumulate | Scale | MemRead, dampingState - 1,
+              128 },                                                        // latch = s[n-1]; product = fd s[n-1]
+            { Read | Accumulate | Scale | MemRead, combLine - M, 768 },     // acc = w; product = a z
+            { Right | Scale | Latch, combLine, 256 },                       // w stored; acc = a z; product = d s[n-1]
+            { Read | Accumulate | Scale | NewAcc, dampingState - 1, 1024 }, // acc = s; product = s
+            { Right | Scale | NewAcc, dampingState, 1024 },                 // s stored
+            { Read | Output, 0, 0 },                                        // outL = s
+        }),
+        HandOverMode::Immediate);
 
     std::vector<double> v(4000), w(4000), s(4000);
     std::mt19937 random(11);
@@ -421,31 +419,31 @@ TEST_F(Engine, AStepSeesEachRegisterAtItsOwnMoment)
         std::uint32_t address;
         int newAcc, operand;
     } cases[] = {
-        {"right input", Read | InRight, 200, 800, 512},
-        {"acc at the start", Read | Acc, 200, 800, 700},
-        {"left input", Read | InLeft, 200, 800, 1024},
-        {"memRead after this step's read", Read | MemRead, 100, 800, 300},
-        {"outR after this step's write", Read | Output | Right | OutR, 200, 800, 700},
-        {"the new accumulator", Read | Accumulate | NewAcc, 200, 1500, 1500},
-        {"outL after this step's write", Read | Output | OutL, 200, 800, 700},
-        {"latch at the start", Read | LatchLoad | Latch, 200, 800, 300},
-        {"adds outL as it was at the start", Read | Output | AddRegister | Accumulate | Acc, 200, 900, 700},
-        {"adds latch as it was at the start", Read | LatchLoad | AddRegister | Acc, 200, 1100, 700},
+        { "right input", Read | InRight, 200, 800, 512 },
+        { "acc at the start", Read | Acc, 200, 800, 700 },
+        { "left input", Read | InLeft, 200, 800, 1024 },
+        { "memRead after this step's read", Read | MemRead, 100, 800, 300 },
+        { "outR after this step's write", Read | Output | Right | OutR, 200, 800, 700 },
+        { "the new accumulator", Read | Accumulate | NewAcc, 200, 1500, 1500 },
+        { "outL after this step's write", Read | Output | OutL, 200, 800, 700 },
+        { "latch at the start", Read | LatchLoad | Latch, 200, 800, 300 },
+        { "adds outL as it was at the start", Read | Output | AddRegister | Accumulate | Acc, 200, 900, 700 },
+        { "adds latch as it was at the start", Read | LatchLoad | AddRegister | Acc, 200, 1100, 700 },
     };
     for (const auto& c : cases)
     {
         engine->handOver(assemble({
-                             {Read | Scale | InLeft, 0, 100},
-                             {Read | Scale | InLeft, 0, 200},
-                             {Read | Output | Scale | InLeft, 0, 300},         // outL = 100
-                             {Read | Output | Right | Scale | InLeft, 0, 400}, // outR = 200
-                             {Right | Scale | InLeft, 100, 500},               // memory[100] = 300
-                             {Read | LatchLoad | Scale | InLeft, 100, 600},    // latch = 300
-                             {Right | Scale | InLeft, 200, 700},               // memory[200] = 500
-                             {Read | Scale | InLeft, 200, 800},                // memRead = 500; acc 700, product 800
-                             {c.probe | Scale, c.address, 1024},
-                             {Read | Output, 0, 0},
-                             {Read | Output | Right, 0, 0},
+                             { Read | Scale | InLeft, 0, 100 },
+                             { Read | Scale | InLeft, 0, 200 },
+                             { Read | Output | Scale | InLeft, 0, 300 },         // outL = 100
+                             { Read | Output | Right | Scale | InLeft, 0, 400 }, // outR = 200
+                             { Right | Scale | InLeft, 100, 500 },               // memory[100] = 300
+                             { Read | LatchLoad | Scale | InLeft, 100, 600 },    // latch = 300
+                             { Right | Scale | InLeft, 200, 700 },               // memory[200] = 500
+                             { Read | Scale | InLeft, 200, 800 },                // memRead = 500; acc 700, product 800
+                             { c.probe | Scale, c.address, 1024 },
+                             { Read | Output, 0, 0 },
+                             { Read | Output | Right, 0, 0 },
                          }),
                          HandOverMode::Immediate);
         double outL = 0.0, outR = 0.0;

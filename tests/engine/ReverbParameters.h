@@ -36,7 +36,7 @@ public:
     explicit ReverbParameters(int algorithm)
     {
         add("rev_algorithm", Kind::Integer, 0, 6, static_cast<float>(algorithm));
-        for (const char* n : {"1", "2"})
+        for (const char* n : { "1", "2" })
         {
             add(std::string("revc_revLvl") + n, Kind::Level, 0, 100, 100);
             add(std::string("revc_revPh") + n, Kind::Phase, 0, 1, 0);
@@ -51,7 +51,7 @@ public:
         add("rev_rbFreqB", Kind::Integer, 8, 56, 36);
         add("rev_bassGain", Kind::Gain, -12, 6, 0);
         for (const q5::TapDescriptor& t : q5::tapDescriptors)
-            for (const char* s : {"", "2"})
+            for (const char* s : { "", "2" })
             {
                 const std::string base = std::string("rev_") + t.id;
                 add(base + "Time" + s, Kind::Integer, 1, 32767, static_cast<float>(t.defaultTime));
@@ -60,7 +60,7 @@ public:
             }
         if (algorithm >= 4)
         {
-            for (const char* n : {"1", "2"})
+            for (const char* n : { "1", "2" })
             {
                 add(std::string("revc_sendLvl") + n, Kind::Level, 0, 100, 0);
                 add(std::string("revc_sendPh") + n, Kind::Phase, 0, 1, 0);
@@ -79,7 +79,7 @@ public:
             add("d2_predelay", Kind::Integer, 0, 32767, 2000);
         }
         for (std::size_t i = 0; i < ranges.size(); ++i)
-            table.push_back({ranges[i].id.c_str(), &values[i], ranges[i].initial});
+            table.push_back({ ranges[i].id.c_str(), &values[i], ranges[i].initial });
         q5::sortParameterTable(table);
     }
     ReverbParameters(const ReverbParameters&) = delete;
@@ -116,7 +116,7 @@ public:
 private:
     void add(std::string id, Kind kind, float low, float high, float initial)
     {
-        ranges.push_back({std::move(id), kind, low, high, initial});
+        ranges.push_back({ std::move(id), kind, low, high, initial });
         values.emplace_back(initial);
     }
 

@@ -17,10 +17,7 @@ namespace
 using namespace q5;
 using Complex = std::complex<double>;
 
-double allpassWord(int e)
-{
-    return eqAllpassTable[static_cast<std::size_t>(e)];
-}
+double allpassWord(int e) { return eqAllpassTable[static_cast<std::size_t>(e)]; }
 
 TEST(HardwareCoefficients, ShelvesFollowTheUnitsPositions)
 {
@@ -59,12 +56,14 @@ TEST(HardwareCoefficients, PeaksFollowTheUnitsPositions)
 
 TEST(HardwareCoefficients, IndexesAreLimitedToTheirTables)
 {
-    const auto shelf = [](int f, int g, bool high) {
+    const auto shelf = [](int f, int g, bool high)
+    {
         ShelvingSection s;
         hardwareShelvingCoefficients(s, f, g, high);
         return s;
     };
-    const auto peak = [](int f, int g, int q) {
+    const auto peak = [](int f, int g, int q)
+    {
         PeakingSection s;
         hardwarePeakingCoefficients(s, f, g, q);
         return s;
@@ -89,11 +88,11 @@ TEST(HardwareCoefficients, IndexesAreLimitedToTheirTables)
 
 TEST(HardwareCoefficients, WriteNothingButTheirFields)
 {
-    ShelvingSection shelf{0.0, 0.0, 0.25, false};
+    ShelvingSection shelf{ 0.0, 0.0, 0.25, false };
     hardwareShelvingCoefficients(shelf, 30, 200, true);
     EXPECT_EQ(shelf.state, 0.25);
 
-    PeakingSection peak{0.0, 0.0, 0.0, 0.5, -0.5};
+    PeakingSection peak{ 0.0, 0.0, 0.0, 0.5, -0.5 };
     hardwarePeakingCoefficients(peak, 30, 200, 4);
     EXPECT_EQ(peak.state1, 0.5);
     EXPECT_EQ(peak.state2, -0.5);
@@ -128,7 +127,7 @@ TEST(StereoEq, GainIndex120PassesTheInputBitExactly)
     eq.setDefaults();
     const auto inL = noise(4000, 1);
     const auto inR = noise(4000, 2);
-    const int settings[][3] = {{4, 16, 0}, {65, 65, 7}, {20, 40, 3}};
+    const int settings[][3] = { { 4, 16, 0 }, { 65, 65, 7 }, { 20, 40, 3 } };
     for (const auto& s : settings)
     {
         for (int ch = 0; ch < 2; ++ch)
@@ -160,10 +159,7 @@ std::vector<double> impulseResponse(const std::function<float(float)>& process)
     return h;
 }
 
-double omega(double hz)
-{
-    return 2.0 * std::numbers::pi * hz / 40000.0;
-}
+double omega(double hz) { return 2.0 * std::numbers::pi * hz / 40000.0; }
 
 double measuredDb(const std::vector<double>& h, double hz)
 {
@@ -208,9 +204,9 @@ TEST(StereoEq, ShelvesMeasureAsTheirClosedForm)
         int frequencyIndex, gainIndex;
         bool isHigh;
     };
-    const Case cases[] = {{4, 240, false},  {4, 0, false},   {34, 240, false}, {34, 0, false}, {65, 240, false},
-                          {20, 180, false}, {32, 240, true}, {65, 240, true},  {54, 0, true},  {40, 60, true},
-                          {4, 200, true},   {65, 0, true}};
+    const Case cases[] = { { 4, 240, false },  { 4, 0, false },    { 34, 240, false }, { 34, 0, false },
+                           { 65, 240, false }, { 20, 180, false }, { 32, 240, true },  { 65, 240, true },
+                           { 54, 0, true },    { 40, 60, true },   { 4, 200, true },   { 65, 0, true } };
     for (const auto& c : cases)
     {
         ShelvingSection section;
@@ -229,8 +225,8 @@ TEST(StereoEq, PeaksMeasureAsTheirClosedForm)
     {
         int frequencyIndex, gainIndex, qIndex;
     };
-    const Case cases[] = {{16, 240, 7}, {16, 0, 0},  {40, 240, 2},  {40, 0, 2},   {65, 240, 0},
-                          {65, 0, 7},   {50, 150, 4}, {30, 90, 5},  {60, 200, 3}, {20, 30, 1}};
+    const Case cases[] = { { 16, 240, 7 }, { 16, 0, 0 },   { 40, 240, 2 }, { 40, 0, 2 },   { 65, 240, 0 },
+                           { 65, 0, 7 },   { 50, 150, 4 }, { 30, 90, 5 },  { 60, 200, 3 }, { 20, 30, 1 } };
     for (const auto& c : cases)
     {
         PeakingSection section;
@@ -266,15 +262,19 @@ TEST(StereoEq, EachChannelRunsItsOwnThreeSections)
     for (int ch = 0; ch < 2; ++ch)
     {
         eq.reset();
-        const auto h = impulseResponse([&](float x) {
-            float l = ch == 0 ? x : 0.0f, r = ch == 1 ? x : 0.0f;
-            eq.process(l, r);
-            return ch == 0 ? l : r;
-        });
+        const auto h = impulseResponse(
+            [&](float x)
+            {
+                float l = ch == 0 ? x : 0.0f, r = ch == 1 ? x : 0.0f;
+                eq.process(l, r);
+                return ch == 0 ? l : r;
+            });
         for (double hz : testFrequencies())
         {
-            const Complex expected = shelfResponse(low[ch], hz) * peakResponse(peak[ch], hz) * shelfResponse(high[ch], hz);
-            EXPECT_NEAR(measuredDb(h, hz), 20.0 * std::log10(std::abs(expected)), 0.01) << "channel " << ch + 1 << " at " << hz;
+            const Complex expected =
+                shelfResponse(low[ch], hz) * peakResponse(peak[ch], hz) * shelfResponse(high[ch], hz);
+            EXPECT_NEAR(measuredDb(h, hz), 20.0 * std::log10(std::abs(expected)), 0.01)
+                << "channel " << ch + 1 << " at " << hz;
         }
     }
 }

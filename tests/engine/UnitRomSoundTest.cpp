@@ -18,10 +18,7 @@ namespace
 {
 using measures::rate;
 
-const char* name(int algorithm)
-{
-    return algorithm == 1 ? "Hall" : algorithm == 2 ? "Room" : "Plate";
-}
+const char* name(int algorithm) { return algorithm == 1 ? "Hall" : algorithm == 2 ? "Room" : "Plate"; }
 
 std::string algorithmName(const ::testing::TestParamInfo<int>& info) { return name(info.param); }
 
@@ -60,26 +57,28 @@ TEST_P(ReverbTime, T30InTheMidOctaveMatchesTheDisplay)
     const auto ir = measures::impulseResponse(compiled(p), static_cast<int>(rate * (0.7 * t + 0.5)));
     const double t30 = measures::reverbTime(measures::octaveBand(ir.left, 707.0));
     const double tolerance = t < 0.3 ? 0.2 : 0.1;
-    EXPECT_NEAR(t30 / t, 1.0, tolerance) << name(algorithm) << " index " << index << ": shown " << t << " s, T30 " << t30 << " s";
+    EXPECT_NEAR(t30 / t, 1.0, tolerance) << name(algorithm) << " index " << index << ": shown " << t << " s, T30 "
+                                         << t30 << " s";
 }
 
-INSTANTIATE_TEST_SUITE_P(Display, ReverbTime,
-                         ::testing::Values(TimeCase{1, 3}, TimeCase{1, 5}, TimeCase{1, 8}, TimeCase{1, 12}, TimeCase{1, 20},
-                                           TimeCase{1, 40}, TimeCase{1, 70}, TimeCase{1, 100}, TimeCase{1, 120}, TimeCase{1, 189},
-                                           TimeCase{2, 3}, TimeCase{2, 4}, TimeCase{2, 5}, TimeCase{2, 7}, TimeCase{2, 10}, TimeCase{2, 20}, TimeCase{2, 50},
-                                           TimeCase{2, 100}, TimeCase{2, 150}, TimeCase{2, 189}, TimeCase{3, 3}, TimeCase{3, 6},
-                                           TimeCase{3, 10}, TimeCase{3, 20}, TimeCase{3, 45}, TimeCase{3, 90}, TimeCase{3, 110},
-                                           TimeCase{3, 160}),
-                         [](const ::testing::TestParamInfo<TimeCase>& info) {
-                             return name(info.param.algorithm) + std::string("Index") + std::to_string(info.param.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Display, ReverbTime,
+    ::testing::Values(TimeCase{ 1, 3 }, TimeCase{ 1, 5 }, TimeCase{ 1, 8 }, TimeCase{ 1, 12 }, TimeCase{ 1, 20 },
+                      TimeCase{ 1, 40 }, TimeCase{ 1, 70 }, TimeCase{ 1, 100 }, TimeCase{ 1, 120 }, TimeCase{ 1, 189 },
+                      TimeCase{ 2, 3 }, TimeCase{ 2, 4 }, TimeCase{ 2, 5 }, TimeCase{ 2, 7 }, TimeCase{ 2, 10 },
+                      TimeCase{ 2, 20 }, TimeCase{ 2, 50 }, TimeCase{ 2, 100 }, TimeCase{ 2, 150 }, TimeCase{ 2, 189 },
+                      TimeCase{ 3, 3 }, TimeCase{ 3, 6 }, TimeCase{ 3, 10 }, TimeCase{ 3, 20 }, TimeCase{ 3, 45 },
+                      TimeCase{ 3, 90 }, TimeCase{ 3, 110 }, TimeCase{ 3, 160 }),
+    [](const ::testing::TestParamInfo<TimeCase>& info)
+    { return name(info.param.algorithm) + std::string("Index") + std::to_string(info.param.index); });
 
 // The tank alone, fed once: no early reflections, no second pre-delay, pre-delay 1 at its shortest.
 void tankOnly(ReverbParameters& p)
 {
     p.set("rev_pd1Time", 1);
     p.set("rev_pd1Time2", 1);
-    for (const char* id : {"rev_pd2Level", "rev_er1Level", "rev_er2Level", "rev_er3Level", "rev_er2ndLevel", "rev_erCrLevel"})
+    for (const char* id :
+         { "rev_pd2Level", "rev_er1Level", "rev_er2Level", "rev_er3Level", "rev_er2ndLevel", "rev_erCrLevel" })
     {
         p.set(id, 0);
         p.set(std::string(id) + "2", 0);
@@ -91,7 +90,8 @@ void tankOnly(ReverbParameters& p)
 std::vector<double> midOctaveOfBoth(const measures::Stereo& ir)
 {
     const auto l = measures::octaveBand(ir.left, 707.0), r = measures::octaveBand(ir.right, 707.0);
-    const auto onset = static_cast<std::size_t>(std::min(measures::firstArrival(ir.left), measures::firstArrival(ir.right)));
+    const auto onset =
+        static_cast<std::size_t>(std::min(measures::firstArrival(ir.left), measures::firstArrival(ir.right)));
     std::vector<double> both;
     for (std::size_t n = onset; n < l.size(); ++n)
         both.push_back(std::sqrt(l[n] * l[n] + r[n] * r[n]));
@@ -137,43 +137,36 @@ TEST_P(SmoothDecay, TheTankAloneDecaysAlongAStraightLine)
     const measures::Envelope e = measures::envelope(ir, onset + static_cast<int>(0.03 * rate));
     const auto band = midOctaveOfBoth(ir);
     const double edt = measures::earlyDecayTime(band), t30 = measures::reverbTime(band);
-    std::printf("%-5s index %3d size %2d spread %2d: deviation %.2f dB, worst dip %.1f dB, autocorrelation %.2f at %.2f s, "
-                "EDT %.3f s, T30 %.3f s\n",
-                name(c.algorithm), c.index, c.size, c.spread, e.rmsDeviation, e.worstDip, e.autocorrelation, e.lag, edt, t30);
+    std::printf(
+        "%-5s index %3d size %2d spread %2d: deviation %.2f dB, worst dip %.1f dB, autocorrelation %.2f at %.2f s, "
+        "EDT %.3f s, T30 %.3f s\n",
+        name(c.algorithm), c.index, c.size, c.spread, e.rmsDeviation, e.worstDip, e.autocorrelation, e.lag, edt, t30);
     EXPECT_LE(e.rmsDeviation, c.deviation);
     EXPECT_LE(e.worstDip, c.dip);
     EXPECT_LE(e.autocorrelation, c.autocorrelation) << "at " << e.lag << " s";
     EXPECT_NEAR(edt / t30, 1.0, c.edt) << "EDT " << edt << " s, T30 " << t30 << " s";
 }
 
-INSTANTIATE_TEST_SUITE_P(HallRoomPlate, SmoothDecay,
-                         ::testing::Values(
-                                           EnvelopeCase{1, 7, 20, 20, 1.0, 4.0, 0.4, 0.25},
-                                           EnvelopeCase{1, 20, 20, 20, 1.0, 3.0, 0.25, 0.15},
-                                           EnvelopeCase{1, 50, 20, 20, 1.0, 3.0, 0.25, 0.15},
-                                           EnvelopeCase{1, 20, 5, 20, 3.0, 9.5, 0.4, 1.6},
-                                           EnvelopeCase{1, 20, 25, 20, 1.1, 6.0, 0.25, 0.15},
-                                           EnvelopeCase{1, 20, 20, 5, 1.0, 3.0, 0.25, 0.15},
-                                           EnvelopeCase{1, 20, 20, 25, 1.0, 3.5, 0.25, 0.15},
-                                           EnvelopeCase{2, 5, 20, 20, 2.2, 6.0, 0.4, 2.4},
-                                           EnvelopeCase{2, 20, 20, 20, 1.0, 3.0, 0.25, 0.2},
-                                           EnvelopeCase{2, 50, 20, 20, 1.0, 3.0, 0.35, 0.15},
-                                           EnvelopeCase{2, 20, 5, 20, 4.0, 11.0, 0.3, 2.6},
-                                           EnvelopeCase{2, 20, 25, 20, 1.0, 3.0, 0.3, 0.2},
-                                           EnvelopeCase{2, 20, 20, 5, 1.0, 3.0, 0.25, 0.15},
-                                           EnvelopeCase{2, 20, 20, 25, 1.0, 3.0, 0.25, 0.25},
-                                           EnvelopeCase{3, 5, 20, 20, 1.2, 3.0, 0.65, 0.35},
-                                           EnvelopeCase{3, 20, 20, 20, 1.0, 3.0, 0.25, 0.15},
-                                           EnvelopeCase{3, 50, 20, 20, 1.0, 3.0, 0.25, 0.15},
-                                           EnvelopeCase{3, 20, 5, 20, 2.5, 8.5, 0.35, 1.3},
-                                           EnvelopeCase{3, 20, 25, 20, 1.0, 4.0, 0.35, 0.15},
-                                           EnvelopeCase{3, 20, 20, 5, 1.0, 3.0, 0.3, 0.15},
-                                           EnvelopeCase{3, 20, 20, 25, 1.0, 3.0, 0.25, 0.15}),
-                         [](const ::testing::TestParamInfo<EnvelopeCase>& info) {
-                             const EnvelopeCase& c = info.param;
-                             return name(c.algorithm) + std::string("Index") + std::to_string(c.index) + "Size" + std::to_string(c.size) + "Spread"
-                                    + std::to_string(c.spread);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    HallRoomPlate, SmoothDecay,
+    ::testing::Values(
+        EnvelopeCase{ 1, 7, 20, 20, 1.0, 4.0, 0.4, 0.25 }, EnvelopeCase{ 1, 20, 20, 20, 1.0, 3.0, 0.25, 0.15 },
+        EnvelopeCase{ 1, 50, 20, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ 1, 20, 5, 20, 3.0, 9.5, 0.4, 1.6 },
+        EnvelopeCase{ 1, 20, 25, 20, 1.1, 6.0, 0.25, 0.15 }, EnvelopeCase{ 1, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 },
+        EnvelopeCase{ 1, 20, 20, 25, 1.0, 3.5, 0.25, 0.15 }, EnvelopeCase{ 2, 5, 20, 20, 2.2, 6.0, 0.4, 2.4 },
+        EnvelopeCase{ 2, 20, 20, 20, 1.0, 3.0, 0.25, 0.2 }, EnvelopeCase{ 2, 50, 20, 20, 1.0, 3.0, 0.35, 0.15 },
+        EnvelopeCase{ 2, 20, 5, 20, 4.0, 11.0, 0.3, 2.6 }, EnvelopeCase{ 2, 20, 25, 20, 1.0, 3.0, 0.3, 0.2 },
+        EnvelopeCase{ 2, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ 2, 20, 20, 25, 1.0, 3.0, 0.25, 0.25 },
+        EnvelopeCase{ 3, 5, 20, 20, 1.2, 3.0, 0.65, 0.35 }, EnvelopeCase{ 3, 20, 20, 20, 1.0, 3.0, 0.25, 0.15 },
+        EnvelopeCase{ 3, 50, 20, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ 3, 20, 5, 20, 2.5, 8.5, 0.35, 1.3 },
+        EnvelopeCase{ 3, 20, 25, 20, 1.0, 4.0, 0.35, 0.15 }, EnvelopeCase{ 3, 20, 20, 5, 1.0, 3.0, 0.3, 0.15 },
+        EnvelopeCase{ 3, 20, 20, 25, 1.0, 3.0, 0.25, 0.15 }),
+    [](const ::testing::TestParamInfo<EnvelopeCase>& info)
+    {
+        const EnvelopeCase& c = info.param;
+        return name(c.algorithm) + std::string("Index") + std::to_string(c.index) + "Size" + std::to_string(c.size)
+               + "Spread" + std::to_string(c.spread);
+    });
 
 struct IndexRange
 {
@@ -181,7 +174,10 @@ struct IndexRange
     int first, last;
 };
 
-void PrintTo(const IndexRange& c, std::ostream* os) { *os << name(c.algorithm) << " indexes " << c.first << ".." << c.last; }
+void PrintTo(const IndexRange& c, std::ostream* os)
+{
+    *os << name(c.algorithm) << " indexes " << c.first << ".." << c.last;
+}
 
 class EveryIndex : public ::testing::TestWithParam<IndexRange>
 {
@@ -200,18 +196,21 @@ TEST_P(EveryIndex, TheTankAlonesT30MatchesTheDisplay)
         p.set("rev_rtIdx", static_cast<float>(index));
         const auto ir = measures::impulseResponse(compiled(p), static_cast<int>(rate * (0.6 * t + 0.3)));
         const double t30 = measures::reverbTime(midOctaveOfBoth(ir));
-        EXPECT_NEAR(t30 / t, 1.0, 0.1) << name(algorithm) << " index " << index << ": shown " << t << " s, T30 " << t30 << " s";
+        EXPECT_NEAR(t30 / t, 1.0, 0.1) << name(algorithm) << " index " << index << ": shown " << t << " s, T30 " << t30
+                                       << " s";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Display, EveryIndex,
-                         ::testing::Values(IndexRange{1, 3, 40}, IndexRange{1, 41, 100}, IndexRange{1, 101, 130}, IndexRange{1, 131, 160},
-                                           IndexRange{1, 161, 189}, IndexRange{2, 3, 60}, IndexRange{2, 61, 120}, IndexRange{2, 121, 189},
-                                           IndexRange{3, 3, 40}, IndexRange{3, 41, 100}, IndexRange{3, 101, 130}, IndexRange{3, 131, 160},
-                                           IndexRange{3, 161, 189}),
-                         [](const ::testing::TestParamInfo<IndexRange>& info) {
-                             return name(info.param.algorithm) + std::string("Indexes") + std::to_string(info.param.first) + "To"
-                                    + std::to_string(info.param.last);
+                         ::testing::Values(IndexRange{ 1, 3, 40 }, IndexRange{ 1, 41, 100 }, IndexRange{ 1, 101, 130 },
+                                           IndexRange{ 1, 131, 160 }, IndexRange{ 1, 161, 189 }, IndexRange{ 2, 3, 60 },
+                                           IndexRange{ 2, 61, 120 }, IndexRange{ 2, 121, 189 }, IndexRange{ 3, 3, 40 },
+                                           IndexRange{ 3, 41, 100 }, IndexRange{ 3, 101, 130 },
+                                           IndexRange{ 3, 131, 160 }, IndexRange{ 3, 161, 189 }),
+                         [](const ::testing::TestParamInfo<IndexRange>& info)
+                         {
+                             return name(info.param.algorithm) + std::string("Indexes")
+                                    + std::to_string(info.param.first) + "To" + std::to_string(info.param.last);
                          });
 
 class Tail : public ::testing::TestWithParam<int>
@@ -239,7 +238,7 @@ protected:
 
 TEST_P(Tail, EchoDensityIsThatOfADiffuseFieldBy100ms)
 {
-    for (const auto* channel : {&mono.left, &mono.right})
+    for (const auto* channel : { &mono.left, &mono.right })
         EXPECT_GE(measures::echoDensity(*channel, at(0.1)), 0.9) << name(algorithm);
 }
 
@@ -249,13 +248,16 @@ TEST_P(Tail, TheLateTailHasNoColour)
     double sum = 0.0;
     int n = 0;
     for (double s = 0.1 + 0.05 * t; s < 0.1 + 0.7 * t; s += 0.08 * t, ++n)
-        sum += 0.5 * (measures::spectralDeviation(left.left, at(s), 4096) + measures::spectralDeviation(left.right, at(s), 4096));
+        sum += 0.5
+               * (measures::spectralDeviation(left.left, at(s), 4096)
+                  + measures::spectralDeviation(left.right, at(s), 4096));
     EXPECT_LE(sum / n, 6.5) << name(algorithm);
 }
 
 TEST_P(Tail, AMonoInputGivesADecorrelatedTail)
 {
-    const double rho = measures::correlation(mono.left, mono.right, at(0.1 + 0.1 * t), static_cast<int>(0.5 * t * rate));
+    const double rho =
+        measures::correlation(mono.left, mono.right, at(0.1 + 0.1 * t), static_cast<int>(0.5 * t * rate));
     EXPECT_LE(std::abs(rho), 0.3) << name(algorithm);
 }
 
@@ -275,7 +277,7 @@ TEST_P(Controls, RotateHighShortensTheHighBand)
     ReverbParameters p(GetParam());
     p.set("rev_rtIdx", 30);
     const double t = shown(GetParam(), 30);
-    for (const int rotate : {256, 160, 40})
+    for (const int rotate : { 256, 160, 40 })
     {
         p.set("rev_rotHigh", static_cast<float>(rotate));
         const auto ir = response(p, 0.8 * t + 0.5);
@@ -292,7 +294,8 @@ TEST_P(Controls, SizeScalesTheTimeAndSpreadTheImage)
 {
     ReverbParameters p(GetParam());
     const double t = shown(GetParam(), 20);
-    const auto timeAt = [&](int size) {
+    const auto timeAt = [&](int size)
+    {
         p.set("rev_sizeB", static_cast<float>(size));
         return measures::reverbTime(measures::octaveBand(response(p, 0.8 * t + 0.5).left, 707.0));
     };
@@ -301,7 +304,8 @@ TEST_P(Controls, SizeScalesTheTimeAndSpreadTheImage)
     EXPECT_NEAR(t25 / t20, 1.25, 0.1);
 
     p.set("rev_sizeB", 20);
-    const auto rho = [&](int spread) {
+    const auto rho = [&](int spread)
+    {
         p.set("rev_spreadB", static_cast<float>(spread));
         const auto ir = response(p, 0.3 + 0.6 * t);
         const int start = measures::firstArrival(ir.left) + static_cast<int>(rate * (0.1 + 0.1 * t));
@@ -314,13 +318,14 @@ TEST_P(Controls, SizeScalesTheTimeAndSpreadTheImage)
 TEST_P(Controls, PresenceDarkensTheEarlySound)
 {
     ReverbParameters p(GetParam());
-    const auto brightness = [&](int presence) {
+    const auto brightness = [&](int presence)
+    {
         p.set("rev_presCtl", static_cast<float>(presence));
         const auto ir = response(p, 0.3);
         const int start = measures::firstArrival(ir.left);
         const int length = static_cast<int>(0.08 * rate);
-        return measures::energy(measures::octaveBand(ir.left, 5657.0), start, length) /
-               measures::energy(measures::octaveBand(ir.left, 354.0), start, length);
+        return measures::energy(measures::octaveBand(ir.left, 5657.0), start, length)
+               / measures::energy(measures::octaveBand(ir.left, 354.0), start, length);
     };
     EXPECT_LT(brightness(32), 0.1 * brightness(256));
 }
@@ -329,12 +334,13 @@ INSTANTIATE_TEST_SUITE_P(HallRoomPlate, Controls, ::testing::Values(1, 2, 3), al
 
 TEST(BassShelf, ChangesTheTailsLowEndByItsGain)
 {
-    for (const int algorithm : {1, 2})
+    for (const int algorithm : { 1, 2 })
     {
         ReverbParameters p(algorithm);
         p.set("rev_rbFreqB", 40); // 1 kHz
         const double t = shown(algorithm, 20);
-        const auto band = [&](float gain, double centre) {
+        const auto band = [&](float gain, double centre)
+        {
             p.set("rev_bassGain", gain);
             const auto ir = measures::impulseResponse(compiled(p), static_cast<int>(rate * (0.3 + 0.5 * t)));
             return measures::energy(measures::octaveBand(ir.left, centre), 0, static_cast<int>(ir.left.size()));
@@ -373,7 +379,8 @@ TEST_P(Taps, EarlyReflectionsSitAtTheirWordsWithTheirLevelAndPhase)
     {
         EXPECT_DOUBLE_EQ(fromLeft.left[n], n == 1234 ? 0.5 : 0.0) << n;
         EXPECT_DOUBLE_EQ(fromRight.right[n], n == 2345 ? -0.25 : 0.0) << n;
-        EXPECT_DOUBLE_EQ(fromRight.left[n], n == 3456 ? 0.75 : 0.0) << "the cross reflection comes from the right input; " << n;
+        EXPECT_DOUBLE_EQ(fromRight.left[n], n == 3456 ? 0.75 : 0.0)
+            << "the cross reflection comes from the right input; " << n;
         EXPECT_DOUBLE_EQ(fromLeft.right[n], 0.0) << n;
     }
 }
@@ -385,7 +392,8 @@ TEST_P(Taps, PreDelaysStartTheReverbAtTheirWordsWithTheirLevelAndPhase)
     p.set("rev_pd2Level", 0);
     p.set("rev_pd2Level2", 0);
     p.set("rev_pd1Level2", 0);
-    const auto first = [&](bool leftIn) {
+    const auto first = [&](bool leftIn)
+    {
         const auto ir = measures::impulseResponse(compiled(p), 40000, leftIn, !leftIn);
         const int n = measures::firstArrival(ir.left, 1e-9);
         return std::make_pair(n, n >= 0 ? ir.left[static_cast<std::size_t>(n)] : 0.0);

@@ -32,7 +32,8 @@ std::uint16_t romWord(std::uint32_t address)
 
 TEST(UnitRom, WordCountsOfEveryType)
 {
-    const std::map<int, int> counts = {{1, 37}, {2, 37}, {3, 48}, {4, 34}, {5, 201}, {9, 16}, {10, 20}, {11, 98}, {12, 24}, {13, 23}};
+    const std::map<int, int> counts = { { 1, 37 }, { 2, 37 },  { 3, 48 },  { 4, 34 },  { 5, 201 },
+                                        { 9, 16 }, { 10, 20 }, { 11, 98 }, { 12, 24 }, { 13, 23 } };
     for (int t = 0; t < 16; ++t)
     {
         const auto it = counts.find(t);
@@ -83,9 +84,8 @@ TEST(UnitRom, ImagesAndTablesSitWhereTheLayoutPutsThem)
     for (int r = 1; r <= 189; ++r)
     {
         std::int32_t misses = 0;
-        const auto half = [&](std::uint32_t a) {
-            return static_cast<int>(static_cast<std::int8_t>(q5::readRomByte(q5::unitRom, a, misses))) >> 1;
-        };
+        const auto half = [&](std::uint32_t a)
+        { return static_cast<int>(static_cast<std::int8_t>(q5::readRomByte(q5::unitRom, a, misses))) >> 1; };
         const double g = half(0x1CD04 + 8 * r) / 64.0 + half(0x1CD04 + 8 * r + 1) / 4096.0;
         EXPECT_LT(g, 1.0);
         EXPECT_GE(g, previous - 1e-9) << "row " << r;
@@ -142,9 +142,10 @@ public:
         for (std::size_t i = 0; i < q5::unitRom.size(); ++i)
         {
             bytes[i].assign(q5::unitRom[i].bytes, q5::unitRom[i].bytes + (q5::unitRom[i].end - q5::unitRom[i].start));
-            rows[i] = {q5::unitRom[i].start, q5::unitRom[i].end, bytes[i].data()};
+            rows[i] = { q5::unitRom[i].start, q5::unitRom[i].end, bytes[i].data() };
         }
-        const auto forced = [&p](int i) { return static_cast<std::uint16_t>((static_cast<std::uint16_t>(p.words[i]) ^ 0x0101) & 0x7FFF); };
+        const auto forced = [&p](int i)
+        { return static_cast<std::uint16_t>((static_cast<std::uint16_t>(p.words[i]) ^ 0x0101) & 0x7FFF); };
         for (int j = 0; j < 4; ++j)
             put16(0x18408 + 2 * j, forced(j));
         // A literal stream in the free end of the default-stream segment.
@@ -209,12 +210,13 @@ TEST_P(RingTypes, NoStepFieldIsDrivenByTwoWords)
             for (int s = 0; s < q5::compiledStepCount; ++s)
                 for (int field = 0; field < 2; ++field)
                 {
-                    const bool moved = field == 0 ? out.address[s] != reference.address[s] : out.coefficient[s] != reference.coefficient[s];
+                    const bool moved = field == 0 ? out.address[s] != reference.address[s]
+                                                  : out.coefficient[s] != reference.coefficient[s];
                     if (!moved)
                         continue;
                     const auto [it, fresh] = owner.emplace(std::make_pair(s, field), w);
-                    EXPECT_EQ(it->second, w) << "step " << s << (field ? " coefficient" : " address") << " moves for words "
-                                             << it->second << " and " << w;
+                    EXPECT_EQ(it->second, w) << "step " << s << (field ? " coefficient" : " address")
+                                             << " moves for words " << it->second << " and " << w;
                 }
         }
     }
@@ -222,5 +224,6 @@ TEST_P(RingTypes, NoStepFieldIsDrivenByTwoWords)
 }
 
 INSTANTIATE_TEST_SUITE_P(HallRoomPlate, RingTypes, ::testing::Values(1, 2, 3),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(info.param == 1 ? "Hall" : (info.param == 2 ? "Room" : "Plate")); });
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return std::string(info.param == 1 ? "Hall" : (info.param == 2 ? "Room" : "Plate")); });
 } // namespace

@@ -18,7 +18,7 @@ protected:
         juce::AudioBuffer<float> buffer(channels, samples);
         for (int c = 0; c < channels; ++c)
             for (int i = 0; i < samples; ++i)
-                buffer.setSample(c, i, amplitude * std::sin(0.05f * (float) (i + offset) + (float) c));
+                buffer.setSample(c, i, amplitude * std::sin(0.05f * (float)(i + offset) + (float)c));
         return buffer;
     }
 
@@ -47,7 +47,10 @@ struct LatencyCounter : juce::AudioProcessorListener
 {
     int changes = 0;
     void audioProcessorParameterChanged(juce::AudioProcessor*, int, float) override {}
-    void audioProcessorChanged(juce::AudioProcessor*, const ChangeDetails& details) override { changes += details.latencyChanged ? 1 : 0; }
+    void audioProcessorChanged(juce::AudioProcessor*, const ChangeDetails& details) override
+    {
+        changes += details.latencyChanged ? 1 : 0;
+    }
 };
 } // namespace
 
@@ -55,7 +58,8 @@ TEST_F(AudioBlockTest, ReportsTheRoundTripDelayAndNotifiesOnlyOnChange)
 {
     LatencyCounter counter;
     plugin.addListener(&counter);
-    const std::pair<double, int> rates[] = { { 44100.0, 245 }, { 48000.0, 267 }, { 88200.0, 490 }, { 96000.0, 534 }, { 192000.0, 1066 }, { 40000.0, 264 } };
+    const std::pair<double, int> rates[] = { { 44100.0, 245 }, { 48000.0, 267 },   { 88200.0, 490 },
+                                             { 96000.0, 534 }, { 192000.0, 1066 }, { 40000.0, 264 } };
     int expectedChanges = 0;
     for (const auto& [rate, latency] : rates)
     {
@@ -140,7 +144,7 @@ TEST_F(AudioBlockTest, BypassDelaysByTheLatencyAndReadsNothingElse)
             ASSERT_EQ(out.getSample(c, i), in.getSample(c, i - latency)) << i;
     }
     EXPECT_GT(plugin.inputPeak[0].load(), 0.49f);
-    EXPECT_EQ(plugin.syncWords[0], -1); // a bypassed block reads no tempo
+    EXPECT_EQ(plugin.syncWords[0], -1);        // a bypassed block reads no tempo
     EXPECT_EQ(plugin.compileResult.load(), 0); // and builds no program
 }
 
@@ -252,7 +256,8 @@ TEST_F(AudioBlockTest, HostileSamplesCostOnlyThemselves)
 {
     for (float analog : { 0.0f, 1.0f })
     {
-        const float hostile[] = { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1.0e7f, -1.0e7f };
+        const float hostile[] = { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                  1.0e7f, -1.0e7f };
         for (float bad : hostile)
         {
             QUORINZQVQ5Plugin a, b;
@@ -290,7 +295,8 @@ TEST_F(AudioBlockTest, AProgramChangeMidStreamFadesWithoutAClick)
     plugin.resetToInit();
     set("dryLevel", 0.0f);
     plugin.prepareToPlay(48000.0, 128);
-    auto largestStep = [](const juce::AudioBuffer<float>& b, int from, int to) {
+    auto largestStep = [](const juce::AudioBuffer<float>& b, int from, int to)
+    {
         float largest = 0.0f;
         for (int c = 0; c < 2; ++c)
             for (int i = from + 1; i < to; ++i)

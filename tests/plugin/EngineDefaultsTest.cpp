@@ -55,7 +55,8 @@ protected:
     {
         auto* p = plugin.parameters.getParameter(id);
         ASSERT_NE(p, nullptr) << id;
-        const float tolerance = dynamic_cast<juce::AudioParameterFloat*>(p) != nullptr ? p->getNormalisableRange().interval / 2 : 0.0f;
+        const float tolerance =
+            dynamic_cast<juce::AudioParameterFloat*>(p) != nullptr ? p->getNormalisableRange().interval / 2 : 0.0f;
         EXPECT_NEAR(readerDefault, defaultPlainValue(*p), tolerance) << id;
     }
 };

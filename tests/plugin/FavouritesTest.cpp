@@ -58,13 +58,13 @@ TEST_F(FavouritesTest, TwoLibrariesOnOneFolderKeepEachOthersChanges)
 {
     const auto a = makeManager();
     const auto b = makeManager();
-    EXPECT_TRUE(a->toggleFavourite(0));  // adds P001
-    EXPECT_TRUE(b->toggleFavourite(1));  // b has not seen P001, adds P002 beside it
+    EXPECT_TRUE(a->toggleFavourite(0)); // adds P001
+    EXPECT_TRUE(b->toggleFavourite(1)); // b has not seen P001, adds P002 beside it
     EXPECT_EQ(readBytes(file()), "F:P001\r\nF:P002");
-    EXPECT_TRUE(a->toggleFavourite(0));  // removes P001, keeps b's P002
+    EXPECT_TRUE(a->toggleFavourite(0)); // removes P001, keeps b's P002
     EXPECT_EQ(readBytes(file()), "F:P002");
     EXPECT_EQ(a->favourites, juce::StringArray({ "F:P002" }));
-    EXPECT_TRUE(b->toggleFavourite(2));  // b still shows P001; the file no longer has it
+    EXPECT_TRUE(b->toggleFavourite(2)); // b still shows P001; the file no longer has it
     EXPECT_EQ(readBytes(file()), "F:P002\r\nF:P003");
 
     // Adding a key that another library added meanwhile does not write it twice.

@@ -22,7 +22,7 @@ protected:
         plugin.getStateInformation(block);
         return block;
     }
-    void restore(const juce::MemoryBlock& block) { plugin.setStateInformation(block.getData(), (int) block.getSize()); }
+    void restore(const juce::MemoryBlock& block) { plugin.setStateInformation(block.getData(), (int)block.getSize()); }
 
     // A host writes a value and then tells the listeners (JUCE's wrapper: setValue, then
     // sendValueChangedMessageToListeners).
@@ -44,20 +44,23 @@ protected:
     // The normalised form of every plain value the block stores.
     static std::map<juce::String, float> storedNormalised(QUORINZQVQ5Plugin& p, const juce::MemoryBlock& block)
     {
-        const auto xml = juce::AudioProcessor::getXmlFromBinary(block.getData(), (int) block.getSize());
+        const auto xml = juce::AudioProcessor::getXmlFromBinary(block.getData(), (int)block.getSize());
         std::map<juce::String, float> values;
         for (auto* param : p.getParameters())
         {
             auto& ranged = dynamic_cast<juce::RangedAudioParameter&>(*param);
             for (const auto* child : xml->getChildWithTagNameIterator("PARAM"))
                 if (child->getStringAttribute("id") == ranged.paramID)
-                    values[ranged.paramID] = ranged.convertTo0to1((float) child->getDoubleAttribute("value"));
+                    values[ranged.paramID] = ranged.convertTo0to1((float)child->getDoubleAttribute("value"));
         }
         return values;
     }
 };
 
-juce::String idOf(const juce::AudioProcessorParameter* p) { return dynamic_cast<const juce::RangedAudioParameter*>(p)->paramID; }
+juce::String idOf(const juce::AudioProcessorParameter* p)
+{
+    return dynamic_cast<const juce::RangedAudioParameter*>(p)->paramID;
+}
 } // namespace
 
 TEST_F(HostValuesTest, ASwitchReadsBackAsZeroOrOne)
@@ -65,10 +68,11 @@ TEST_F(HostValuesTest, ASwitchReadsBackAsZeroOrOne)
     int switches = 0;
     for (auto* p : plugin.getParameters())
     {
-        if (! p->isBoolean())
+        if (!p->isBoolean())
             continue;
         ++switches;
-        for (const auto [written, read] : { std::pair { 0.18f, 0.0f }, { 0.7f, 1.0f }, { 0.5f, 1.0f }, { 0.49f, 0.0f }, { 1.0f, 1.0f } })
+        for (const auto [written, read] :
+             { std::pair{ 0.18f, 0.0f }, { 0.7f, 1.0f }, { 0.5f, 1.0f }, { 0.49f, 0.0f }, { 1.0f, 1.0f } })
         {
             hostWrites(*p, written);
             EXPECT_EQ(p->getValue(), read) << idOf(p) << " written as " << written;
@@ -103,7 +107,8 @@ TEST_F(HostValuesTest, RandomValuesComeBackAfterARestoreForEverySeed)
         const auto stored = storedNormalised(plugin, state);
         ASSERT_EQ(stored.size(), 278u);
         for (auto* p : plugin.getParameters())
-            EXPECT_NEAR(p->getValue(), stored.at(idOf(p)), 1e-6) << "seed " << seed << ", " << idOf(p) << " before the restore";
+            EXPECT_NEAR(p->getValue(), stored.at(idOf(p)), 1e-6)
+                << "seed " << seed << ", " << idOf(p) << " before the restore";
 
         randomise(random);
         restore(state);

@@ -35,17 +35,20 @@ protected:
 
     FactoryPresetSource withHooks(FactoryPresetSource s)
     {
-        s.applyBuiltIn = [this](int n) {
+        s.applyBuiltIn = [this](int n)
+        {
             applied.push_back(n);
-            values[0] = (float) n / 1000.0f;
+            values[0] = (float)n / 1000.0f;
             return true;
         };
-        s.restoreFromXml = [this](const juce::XmlElement& e) {
+        s.restoreFromXml = [this](const juce::XmlElement& e)
+        {
             restoredTags.add(e.getTagName());
             values[1] = 0.25f;
             return true;
         };
-        s.resetParameters = [this] {
+        s.resetParameters = [this]
+        {
             ++resets;
             values.assign(values.size(), 0.0f);
         };
@@ -53,21 +56,26 @@ protected:
         return s;
     }
 
-    std::unique_ptr<PresetManager> makeManager(FactoryPresetSource s) { return std::make_unique<PresetManager>(config(), std::move(s)); }
+    std::unique_ptr<PresetManager> makeManager(FactoryPresetSource s)
+    {
+        return std::make_unique<PresetManager>(config(), std::move(s));
+    }
     std::unique_ptr<PresetManager> makeManager() { return makeManager(withHooks(builtIns())); }
 
     juce::File presetFile(const juce::String& fileName) const { return folder.getChildFile(fileName); }
 
-    void writePreset(const juce::String& fileName, const juce::String& attributes, const juce::String& tag = "QUORIN_ZQVQ5_PRESET")
+    void writePreset(const juce::String& fileName, const juce::String& attributes,
+                     const juce::String& tag = "QUORIN_ZQVQ5_PRESET")
     {
-        writeBytes(presetFile(fileName), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<" + tag + " " + attributes + "/>\r\n");
+        writeBytes(presetFile(fileName),
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<" + tag + " " + attributes + "/>\r\n");
     }
 
     static int indexOfName(const PresetManager& m, const juce::String& name)
     {
         for (size_t i = 0; i < m.entries.size(); ++i)
             if (m.entries[i].name == name)
-                return (int) i;
+                return (int)i;
         return -1;
     }
 };

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace
 {
 int allocationsDuring(QUORINZQVQ5Plugin& plugin, juce::AudioBuffer<float>& buffer)
@@ -24,7 +23,7 @@ TEST(NoAllocation, ProcessBlockNeverAllocates)
     juce::AudioBuffer<float> buffer(2, 512);
     for (int c = 0; c < 2; ++c)
         for (int i = 0; i < 512; ++i)
-            buffer.setSample(c, i, 0.3f * std::sin(0.01f * (float) i));
+            buffer.setSample(c, i, 0.3f * std::sin(0.01f * (float)i));
 
     // Below the unit's rate, at it, and every common rate above, where the way in band-limits.
     for (const double rate : { 32000.0, 40000.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0 })

@@ -8,7 +8,13 @@
 
 namespace
 {
-enum class Kind { Float, Int, Bool, Choice };
+enum class Kind
+{
+    Float,
+    Int,
+    Bool,
+    Choice
+};
 
 struct Expected
 {
@@ -127,10 +133,12 @@ TEST_F(ParameterLayoutTest, RegistrationOrderAndFamilyCounts)
     ASSERT_EQ(list.size(), 278);
 
     const std::pair<int, const char*> positions[] = {
-        { 0, "inputGain" }, { 3, "presetIndex" }, { 4, "bypass" }, { 5, "rev_algorithm" }, { 6, "revc_revLvl1" }, { 21, "revc_r1oPh2" },
-        { 22, "rev_rtIdx" }, { 28, "rev_bassGain" }, { 29, "rev_pd1Time" }, { 32, "rev_pd1Time2" }, { 88, "rev_erCrPhase2" }, { 89, "gate_time" },
-        { 104, "d2_fb" }, { 105, "pre_algo" }, { 106, "pre_phsRate" }, { 175, "pre_gtePd2" }, { 176, "post_algo" }, { 260, "post_apnStart" },
-        { 261, "in_lvl1" }, { 266, "in_phase2" }, { 267, "out_lvl1" }, { 272, "out_phase2" }, { 273, "mono_rev1Sync" }, { 276, "mono_rev2Div" },
+        { 0, "inputGain" },    { 3, "presetIndex" },     { 4, "bypass" },          { 5, "rev_algorithm" },
+        { 6, "revc_revLvl1" }, { 21, "revc_r1oPh2" },    { 22, "rev_rtIdx" },      { 28, "rev_bassGain" },
+        { 29, "rev_pd1Time" }, { 32, "rev_pd1Time2" },   { 88, "rev_erCrPhase2" }, { 89, "gate_time" },
+        { 104, "d2_fb" },      { 105, "pre_algo" },      { 106, "pre_phsRate" },   { 175, "pre_gtePd2" },
+        { 176, "post_algo" },  { 260, "post_apnStart" }, { 261, "in_lvl1" },       { 266, "in_phase2" },
+        { 267, "out_lvl1" },   { 272, "out_phase2" },    { 273, "mono_rev1Sync" }, { 276, "mono_rev2Div" },
         { 277, "analog" },
     };
     for (const auto& [index, id] : positions)
@@ -166,7 +174,8 @@ TEST_F(ParameterLayoutTest, RegistrationOrderAndFamilyCounts)
 TEST_F(ParameterLayoutTest, IdListsMatchTheRegisteredParameters)
 {
     const auto list = ids();
-    auto slice = [&](int from, int count) {
+    auto slice = [&](int from, int count)
+    {
         juce::StringArray s;
         for (int i = from; i < from + count; ++i)
             s.add(list[i]);
@@ -174,13 +183,15 @@ TEST_F(ParameterLayoutTest, IdListsMatchTheRegisteredParameters)
     };
     EXPECT_EQ(effectParameterIds("pre", false), slice(105, 71));
     EXPECT_EQ(effectParameterIds("post", true), slice(176, 85));
-    EXPECT_EQ(mixerParameterIds("in"), (juce::StringArray { "in_lvl1", "in_pan1", "in_phase1", "in_lvl2", "in_pan2", "in_phase2" }));
+    EXPECT_EQ(mixerParameterIds("in"),
+              (juce::StringArray{ "in_lvl1", "in_pan1", "in_phase1", "in_lvl2", "in_pan2", "in_phase2" }));
     EXPECT_EQ(mixerParameterIds("out"), slice(267, 6));
 
     // The reverb list names the same 100 ids; its core ids put size before spread.
     const auto reverb = reverbParameterIds();
     ASSERT_EQ(reverb.size(), 100);
-    EXPECT_EQ(std::set<juce::String>(reverb.begin(), reverb.end()), std::set<juce::String>(list.begin() + 5, list.begin() + 105));
+    EXPECT_EQ(std::set<juce::String>(reverb.begin(), reverb.end()),
+              std::set<juce::String>(list.begin() + 5, list.begin() + 105));
     EXPECT_EQ(reverb[2], "rev_sizeB");
     EXPECT_EQ(reverb[3], "rev_spreadB");
     EXPECT_EQ(reverb[8], "revc_revLvl1");
@@ -213,28 +224,36 @@ TEST_F(ParameterLayoutTest, RangesDefaultsNamesAndLabels)
 
 TEST_F(ParameterLayoutTest, ChoiceLists)
 {
-    auto choices = [&](const char* id) { return dynamic_cast<juce::AudioParameterChoice*>(plugin.parameters.getParameter(id))->choices; };
-    EXPECT_EQ(choices("rev_algorithm"), (juce::StringArray { "Off", "Hall", "Room", "Plate", "Early Ref", "Gate", "Mono-ST" }));
-    EXPECT_EQ(choices("gate_form"), (juce::StringArray { "Linear 1", "Linear 2", "Exp 1", "Exp 2" }));
-    EXPECT_EQ(choices("gate_direction"), (juce::StringArray { "Normal", "Reverse" }));
-    EXPECT_EQ(choices("mono_rev1"), (juce::StringArray { "Off", "Plate", "Gate", "Early Ref", "Delay 1", "Delay 2" }));
-    EXPECT_EQ(choices("mono_rev1Div"),
-              (juce::StringArray { "1/2.", "1/2", "1/2T", "1/4.", "1/4", "1/4T", "1/8.", "1/8", "1/8T", "1/16.", "1/16", "1/16T" }));
-    EXPECT_EQ(choices("pre_algo"), (juce::StringArray { "Off", "Phase Shifter", "Flanger", "Stereo EQ", "Exciter SXE", "Exciter MXE", "Gate" }));
+    auto choices = [&](const char* id)
+    { return dynamic_cast<juce::AudioParameterChoice*>(plugin.parameters.getParameter(id))->choices; };
+    EXPECT_EQ(choices("rev_algorithm"),
+              (juce::StringArray{ "Off", "Hall", "Room", "Plate", "Early Ref", "Gate", "Mono-ST" }));
+    EXPECT_EQ(choices("gate_form"), (juce::StringArray{ "Linear 1", "Linear 2", "Exp 1", "Exp 2" }));
+    EXPECT_EQ(choices("gate_direction"), (juce::StringArray{ "Normal", "Reverse" }));
+    EXPECT_EQ(choices("mono_rev1"), (juce::StringArray{ "Off", "Plate", "Gate", "Early Ref", "Delay 1", "Delay 2" }));
+    EXPECT_EQ(choices("mono_rev1Div"), (juce::StringArray{ "1/2.", "1/2", "1/2T", "1/4.", "1/4", "1/4T", "1/8.", "1/8",
+                                                           "1/8T", "1/16.", "1/16", "1/16T" }));
+    EXPECT_EQ(choices("pre_algo"), (juce::StringArray{ "Off", "Phase Shifter", "Flanger", "Stereo EQ", "Exciter SXE",
+                                                       "Exciter MXE", "Gate" }));
     EXPECT_EQ(choices("post_algo").size(), 8);
     EXPECT_EQ(choices("post_algo")[7], "Auto Panner");
-    EXPECT_EQ(choices("pre_gteTrig"), (juce::StringArray { "ch1", "ch2", "ch1+ch2" }));
-    EXPECT_EQ(choices("post_gteTrig"), (juce::StringArray { "pre ch1", "pre ch2", "pre ch1+ch2", "post ch1", "post ch2", "post ch1+ch2" }));
-    EXPECT_EQ(choices("post_apnWave"), (juce::StringArray { "Sin", "Triangle", "Special1", "Special2" }));
-    EXPECT_EQ(choices("post_apnTrig"), (juce::StringArray { "off", "pre ch1", "pre ch2", "post ch1", "post ch2", "MIDI note on" }));
+    EXPECT_EQ(choices("pre_gteTrig"), (juce::StringArray{ "ch1", "ch2", "ch1+ch2" }));
+    EXPECT_EQ(choices("post_gteTrig"),
+              (juce::StringArray{ "pre ch1", "pre ch2", "pre ch1+ch2", "post ch1", "post ch2", "post ch1+ch2" }));
+    EXPECT_EQ(choices("post_apnWave"), (juce::StringArray{ "Sin", "Triangle", "Special1", "Special2" }));
+    EXPECT_EQ(choices("post_apnTrig"),
+              (juce::StringArray{ "off", "pre ch1", "pre ch2", "post ch1", "post ch2", "MIDI note on" }));
     EXPECT_EQ(plugin.parameters.getParameter("pre_apnRate"), nullptr);
     EXPECT_EQ(plugin.parameters.getParameter("pre_excIn1"), nullptr);
 }
 
 TEST_F(ParameterLayoutTest, SkewedRatesAndTimesPutFifteenPercentAtTheMiddle)
 {
-    const std::pair<const char*, float> middles[] = { { "pre_gteAttack", 75.0f }, { "post_gteRelease", 750.0f }, { "pre_phsRate", 3.085f },
-                                                      { "post_apnRate", 3.085f }, { "pre_flgRate", 3.085f } };
+    const std::pair<const char*, float> middles[] = { { "pre_gteAttack", 75.0f },
+                                                      { "post_gteRelease", 750.0f },
+                                                      { "pre_phsRate", 3.085f },
+                                                      { "post_apnRate", 3.085f },
+                                                      { "pre_flgRate", 3.085f } };
     for (const auto& [id, middle] : middles)
     {
         auto* p = plugin.parameters.getParameter(id);
@@ -251,16 +270,17 @@ TEST_F(ParameterLayoutTest, ParameterTableIsStrictlyAscendingByBytes)
     for (size_t i = 1; i < table.size(); ++i)
         EXPECT_LT(std::strcmp(table[i - 1].id, table[i].id), 0) << table[i - 1].id << " / " << table[i].id;
 
-    auto position = [&](const char* id) {
+    auto position = [&](const char* id)
+    {
         for (size_t i = 0; i < table.size(); ++i)
             if (std::strcmp(table[i].id, id) == 0)
-                return (int) i;
+                return (int)i;
         return -1;
     };
     EXPECT_LT(position("rev_algorithm"), position("revc_dirLvl1"));
     EXPECT_LT(position("mono_rev1Div"), position("mono_rev1Sync"));
     EXPECT_LT(position("rev_pd2Level"), position("rev_pd2ndLevel")); // a capital letter before any small letter
-    EXPECT_LT(position("in_lvl1"), position("inputGain")); // underscore below small letters
+    EXPECT_LT(position("in_lvl1"), position("inputGain"));           // underscore below small letters
     EXPECT_EQ(std::strcmp(table.front().id, "analog"), 0);
 
     for (const auto& slot : table)

@@ -13,7 +13,10 @@ protected:
     TemporaryHome home;
     QUORINZQVQ5Plugin plugin;
 
-    static float plain(const QUORINZQVQ5Plugin& p, const juce::String& id) { return p.parameters.getRawParameterValue(id)->load(); }
+    static float plain(const QUORINZQVQ5Plugin& p, const juce::String& id)
+    {
+        return p.parameters.getRawParameterValue(id)->load();
+    }
     float plain(const juce::String& id) const { return plain(plugin, id); }
 
     static juce::MemoryBlock save(QUORINZQVQ5Plugin& p)
@@ -24,7 +27,7 @@ protected:
     }
     static std::unique_ptr<juce::XmlElement> xmlOf(const juce::MemoryBlock& block)
     {
-        return juce::AudioProcessor::getXmlFromBinary(block.getData(), (int) block.getSize());
+        return juce::AudioProcessor::getXmlFromBinary(block.getData(), (int)block.getSize());
     }
     static juce::MemoryBlock blockOf(const juce::XmlElement& xml)
     {
@@ -32,7 +35,10 @@ protected:
         juce::AudioProcessor::copyXmlToBinary(xml, block);
         return block;
     }
-    static void restore(QUORINZQVQ5Plugin& p, const juce::MemoryBlock& block) { p.setStateInformation(block.getData(), (int) block.getSize()); }
+    static void restore(QUORINZQVQ5Plugin& p, const juce::MemoryBlock& block)
+    {
+        p.setStateInformation(block.getData(), (int)block.getSize());
+    }
     static juce::StringArray attributeNames(const juce::XmlElement& xml)
     {
         juce::StringArray names;
@@ -49,7 +55,8 @@ TEST_F(PluginStateTest, AFreshInstanceWritesItsKeysInOrder)
     const auto xml = xmlOf(save(plugin));
     ASSERT_NE(xml, nullptr);
     EXPECT_EQ(xml->getTagName(), "PARAMETERS");
-    EXPECT_EQ(attributeNames(*xml), juce::StringArray({ "romTail", "hwVersion", "presetKey", "presetName", "presetCategory", "presetModified" }));
+    EXPECT_EQ(attributeNames(*xml), juce::StringArray({ "romTail", "hwVersion", "presetKey", "presetName",
+                                                        "presetCategory", "presetModified" }));
     EXPECT_EQ(xml->getStringAttribute("hwVersion"), "1");
     EXPECT_EQ(xml->getStringAttribute("presetKey"), "F:P001");
     EXPECT_EQ(xml->getStringAttribute("presetModified"), "0");
@@ -88,16 +95,16 @@ TEST_F(PluginStateTest, ARoundTripIntoAFreshInstanceBringsEverythingBack)
     }
     EXPECT_FLOAT_EQ(plain(restored, "presetIndex"), 42.0f);
     EXPECT_EQ(restored.parameters.state["romTail"].toString(), "00 05 0001 0002 0003");
-    EXPECT_EQ((double) restored.parameters.state["uiScale"], 1.25);
+    EXPECT_EQ((double)restored.parameters.state["uiScale"], 1.25);
     const auto& m = *restored.presetManager;
     EXPECT_EQ(m.currentKey, "U:Mine.zqvq5preset");
     EXPECT_EQ(m.currentName, "Mine");
     EXPECT_EQ(m.currentCategory, "Plate");
     ASSERT_GE(m.currentIndex, 0);
-    EXPECT_EQ(m.entries[(size_t) m.currentIndex].key(), "U:Mine.zqvq5preset");
+    EXPECT_EQ(m.entries[(size_t)m.currentIndex].key(), "U:Mine.zqvq5preset");
     EXPECT_EQ(m.bankFilter, 2);
     EXPECT_TRUE(m.isModified());
-    EXPECT_EQ(restored.currentReverbAlgorithm.load(), (int) plain("rev_algorithm"));
+    EXPECT_EQ(restored.currentReverbAlgorithm.load(), (int)plain("rev_algorithm"));
     EXPECT_TRUE(restored.programDirty.load());
     EXPECT_TRUE(restored.resetRequest.load());
     EXPECT_FALSE(restored.suppressPresetListener.load());
@@ -134,7 +141,8 @@ TEST_F(PluginStateTest, APartialStateFillsTheRestWithDefaults)
 {
     juce::XmlElement partial("parameters"); // the root tag in another case is accepted
     partial.setAttribute("custom", "kept");
-    auto add = [&](const char* id, const char* value) {
+    auto add = [&](const char* id, const char* value)
+    {
         auto* child = partial.createNewChildElement("PARAM");
         child->setAttribute("id", id);
         child->setAttribute("value", value);
@@ -168,7 +176,8 @@ TEST_F(PluginStateTest, APartialStateFillsTheRestWithDefaults)
     EXPECT_EQ(plugin.presetManager->bankFilter, 2);
     EXPECT_FALSE(plugin.presetManager->isModified());
     const auto saved = xmlOf(save(plugin));
-    EXPECT_EQ(attributeNames(*saved), juce::StringArray({ "custom", "romTail", "hwVersion", "presetKey", "presetName", "presetCategory", "presetModified" }));
+    EXPECT_EQ(attributeNames(*saved), juce::StringArray({ "custom", "romTail", "hwVersion", "presetKey", "presetName",
+                                                          "presetCategory", "presetModified" }));
     EXPECT_EQ(saved->getStringAttribute("custom"), "kept");
 }
 

@@ -12,7 +12,8 @@ protected:
     void SetUp() override
     {
         auto source = withHooks(builtIns());
-        source.appendState = [](juce::XmlElement& e) {
+        source.appendState = [](juce::XmlElement& e)
+        {
             e.setAttribute("romTail", "00 04 0000");
             auto* a = e.createNewChildElement("PARAM");
             a->setAttribute("id", "rev_rtIdx");
@@ -43,13 +44,14 @@ TEST_F(PresetFilesTest, FileLayoutIsExact)
 
     // Attributes wrap once more than 60 characters (escapes counted as written) stand on the
     // line: the indent is the tag's length plus one, then each attribute's own leading blank.
-    const char* expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                           "\r\n"
-                           "<QUORIN_ZQVQ5_PRESET formatVersion=\"1\" name=\"Warm &amp; wide\" category=\" Room hall\"\r\n"
-                           "                     plugin=\"QUORIN ZQV-Q5\" pluginVersion=\"1.0.0\" romTail=\"00 04 0000\">\r\n"
-                           "  <PARAM id=\"rev_rtIdx\" value=\"43.75\"/>\r\n"
-                           "  <PARAM id=\"pre_phsRate\" value=\"0.100000001\"/>\r\n"
-                           "</QUORIN_ZQVQ5_PRESET>\r\n";
+    const char* expected =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        "\r\n"
+        "<QUORIN_ZQVQ5_PRESET formatVersion=\"1\" name=\"Warm &amp; wide\" category=\" Room hall\"\r\n"
+        "                     plugin=\"QUORIN ZQV-Q5\" pluginVersion=\"1.0.0\" romTail=\"00 04 0000\">\r\n"
+        "  <PARAM id=\"rev_rtIdx\" value=\"43.75\"/>\r\n"
+        "  <PARAM id=\"pre_phsRate\" value=\"0.100000001\"/>\r\n"
+        "</QUORIN_ZQVQ5_PRESET>\r\n";
     const auto file = presetFile("Warm & wide.zqvq5preset");
     EXPECT_EQ(readBytes(file).toStdString(), expected);
     EXPECT_EQ(allFiles(), juce::StringArray({ "Presets", "Presets/Warm & wide.zqvq5preset" }));
@@ -117,23 +119,42 @@ TEST_F(PresetFilesTest, AFileThatCannotBeWrittenIsReported)
         EXPECT_EQ(error, "Cannot write " + target.getFullPathName());
     }
     EXPECT_EQ(readBytes(target.getChildFile("inside")), "keep");
-    EXPECT_EQ(allFiles(), juce::StringArray({ "Presets", "Presets/Warm.zqvq5preset", "Presets/Warm.zqvq5preset/inside" }));
+    EXPECT_EQ(allFiles(),
+              juce::StringArray({ "Presets", "Presets/Warm.zqvq5preset", "Presets/Warm.zqvq5preset/inside" }));
     EXPECT_EQ(m->currentIndex, 3);
 }
 
 TEST_F(PresetFilesTest, HostileNamesStayInsideTheFolder)
 {
     const juce::String names[] = {
-        "../x", "..", ".", "/", "\\", "???", "../../outside", "/absolute/path", "a/../../b", "C:\\x", "~/home",
-        juce::String::repeatedString("a", 300), juce::String::fromUTF8("line\nbreak"), juce::String::fromUTF8("tab\there"),
-        juce::String::fromUTF8("bell\x07" "and\x01" "nul\x1f" "del\x7f" "x"), juce::String::fromUTF8("\xc3\xa9t\xc3\xa9 \xe2\x99\xab"),
+        "../x",
+        "..",
+        ".",
+        "/",
+        "\\",
+        "???",
+        "../../outside",
+        "/absolute/path",
+        "a/../../b",
+        "C:\\x",
+        "~/home",
+        juce::String::repeatedString("a", 300),
+        juce::String::fromUTF8("line\nbreak"),
+        juce::String::fromUTF8("tab\there"),
+        juce::String::fromUTF8("bell\x07"
+                               "and\x01"
+                               "nul\x1f"
+                               "del\x7f"
+                               "x"),
+        juce::String::fromUTF8("\xc3\xa9t\xc3\xa9 \xe2\x99\xab"),
     };
     for (const auto& name : names)
     {
         error = "untouched";
         const bool saved = m->saveUserPreset(name, "", true, error);
-        if (! saved)
-            EXPECT_TRUE(error.startsWith("Cannot write " + folder.getFullPathName()) || error == "Type a name first.") << name;
+        if (!saved)
+            EXPECT_TRUE(error.startsWith("Cannot write " + folder.getFullPathName()) || error == "Type a name first.")
+                << name;
     }
 
     // Only direct children of the folder, and every name without a separator or control character.
@@ -149,17 +170,24 @@ TEST_F(PresetFilesTest, HostileNamesStayInsideTheFolder)
     EXPECT_TRUE(presetFile("linebreak.zqvq5preset").existsAsFile());
     EXPECT_TRUE(presetFile("..x.zqvq5preset").existsAsFile());
     EXPECT_TRUE(presetFile(juce::String::fromUTF8("\xc3\xa9t\xc3\xa9 \xe2\x99\xab.zqvq5preset")).existsAsFile());
-    EXPECT_TRUE(juce::File(folder.getFullPathName() + "/~home.zqvq5preset").existsAsFile()); // not someone's home folder
+    EXPECT_TRUE(
+        juce::File(folder.getFullPathName() + "/~home.zqvq5preset").existsAsFile()); // not someone's home folder
 
     // The names themselves are kept in the files and listed.
     EXPECT_GE(indexOfName(*m, juce::String::fromUTF8("line\nbreak")), 148);
     EXPECT_GE(indexOfName(*m, "../x"), 148);
-    EXPECT_GE(indexOfName(*m, juce::String::fromUTF8("bell\x07" "and\x01" "nul\x1f" "del\x7f" "x")), 148);
+    EXPECT_GE(indexOfName(*m, juce::String::fromUTF8("bell\x07"
+                                                     "and\x01"
+                                                     "nul\x1f"
+                                                     "del\x7f"
+                                                     "x")),
+              148);
 }
 
 TEST_F(PresetFilesTest, NamesWithoutALegalFileNameCountAsBlank)
 {
-    const juce::String blanks[] = { "", "   ", "???", "? ?", "@@", "#", "/", "\\", ".", "..", " . . ", juce::String::fromUTF8("\x01\x02\t") };
+    const juce::String blanks[] = { "",  "   ", "???", "? ?", "@@",    "#",
+                                    "/", "\\",  ".",   "..",  " . . ", juce::String::fromUTF8("\x01\x02\t") };
     for (const auto& name : blanks)
     {
         error = "untouched";
@@ -171,13 +199,15 @@ TEST_F(PresetFilesTest, NamesWithoutALegalFileNameCountAsBlank)
     EXPECT_EQ(m->entries.size(), 148u);
 
     // The rule the save itself follows.
-    const std::pair<const char*, const char*> named[] = { { " Pad ", "Pad" }, { "A?", "A" }, { "a/b", "ab" }, { ".x", ".x" }, { "~", "~" } };
+    const std::pair<const char*, const char*> named[] = {
+        { " Pad ", "Pad" }, { "A?", "A" }, { "a/b", "ab" }, { ".x", ".x" }, { "~", "~" }
+    };
     for (const auto& [name, stem] : named)
     {
         const auto file = m->userPresetFile(name);
         EXPECT_EQ(file.getFullPathName(), folder.getFullPathName() + "/" + stem + ".zqvq5preset") << name;
         ASSERT_TRUE(m->saveUserPreset(name, "", true, error)) << name;
         EXPECT_TRUE(file.existsAsFile()) << name;
-        EXPECT_EQ(juce::File(m->entries[(size_t) m->currentIndex].file), file) << name;
+        EXPECT_EQ(juce::File(m->entries[(size_t)m->currentIndex].file), file) << name;
     }
 }

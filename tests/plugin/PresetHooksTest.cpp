@@ -47,7 +47,7 @@ protected:
     static void runMessageLoop() { juce::MessageManager::getInstance()->runDispatchLoopUntil(50); }
 
     // A load "runs" once per write of a tempo-sync switch: every load sets it, no record names it.
-    WriteCounter loads { *plugin.parameters.getParameter("mono_rev1Sync") };
+    WriteCounter loads{ *plugin.parameters.getParameter("mono_rev1Sync") };
 };
 
 juce::String words(int count, const char* word)
@@ -62,10 +62,12 @@ juce::String words(int count, const char* word)
 TEST_F(PresetHooksTest, HostPresetChangesGiveOneLoadOfTheLastIndexOnTheMessageThread)
 {
     // From another thread, as an audio thread delivering automation would.
-    std::thread host([this] {
-        for (float v : { 5.0f, 7.0f, 9.0f })
-            plugin.setParameterPlain("presetIndex", v);
-    });
+    std::thread host(
+        [this]
+        {
+            for (float v : { 5.0f, 7.0f, 9.0f })
+                plugin.setParameterPlain("presetIndex", v);
+        });
     host.join();
     EXPECT_EQ(plugin.pendingPresetIndex.load(), 9);
     EXPECT_TRUE(plugin.isUpdatePending());
@@ -79,7 +81,7 @@ TEST_F(PresetHooksTest, HostPresetChangesGiveOneLoadOfTheLastIndexOnTheMessageTh
     EXPECT_FLOAT_EQ(plain("presetIndex"), 9.0f);
     const auto& manager = *plugin.presetManager;
     ASSERT_GE(manager.currentIndex, 0);
-    EXPECT_EQ(manager.entries[(size_t) manager.currentIndex].code, "P010");
+    EXPECT_EQ(manager.entries[(size_t)manager.currentIndex].code, "P010");
     EXPECT_FALSE(manager.isModified());
 
     // Record 9 was applied: the same values as applying it directly in a fresh instance.
@@ -121,8 +123,9 @@ TEST_F(PresetHooksTest, TheProcessorsOwnPresetIndexWritesPostNothing)
 
 TEST_F(PresetHooksTest, BuiltInPresetsKeepTheGlobalParameters)
 {
-    const std::pair<const char*, float> globals[] = { { "inputGain", 50.0f }, { "dryLevel", 40.0f }, { "effectLevel", 30.0f },
-                                                      { "bypass", 1.0f },     { "analog", 1.0f } };
+    const std::pair<const char*, float> globals[] = {
+        { "inputGain", 50.0f }, { "dryLevel", 40.0f }, { "effectLevel", 30.0f }, { "bypass", 1.0f }, { "analog", 1.0f }
+    };
     for (const auto& [id, v] : globals)
         plugin.setParameterPlain(id, v);
     setPresetIndexQuietly(42.0f);
@@ -188,7 +191,8 @@ TEST_F(PresetHooksTest, ARecordAppliesItsColumnsThenItsPairs)
 
 TEST_F(PresetHooksTest, FactoryIndexesOutsideTheBankApplyItsEnds)
 {
-    auto valuesAt = [this](int n) {
+    auto valuesAt = [this](int n)
+    {
         plugin.loadFactoryPresetAt(n);
         return std::make_pair(plugin.collectPresetValues(), romTail());
     };
@@ -201,7 +205,8 @@ TEST_F(PresetHooksTest, UserPresetValuesAreReadClampedAndSnapped)
     plugin.setParameterPlain("inputGain", 50.0f);
     juce::XmlElement preset("QUORIN_ZQVQ5_PRESET");
     preset.setAttribute("romTail", "00 04 0001");
-    auto add = [&](const char* tag, const char* id, const char* value) {
+    auto add = [&](const char* tag, const char* id, const char* value)
+    {
         auto* child = preset.createNewChildElement(tag);
         child->setAttribute("id", id);
         if (value != nullptr)
@@ -227,9 +232,9 @@ TEST_F(PresetHooksTest, UserPresetValuesAreReadClampedAndSnapped)
 
     EXPECT_TRUE(plugin.loadUserPresetXml(preset));
     const std::pair<const char*, float> expected[] = {
-        { "revc_revLvl1", 100.0f }, { "revc_revLvl2", 0.0f }, { "revc_dirLvl1", 43.75f }, { "pre_phsRate", 0.1f },
-        { "in_lvl1", 0.0f },        { "in_lvl2", 0.0f },      { "pre_phsDepth", 100.0f }, { "post_excLvl1", -100.0f },
-        { "rev_rtIdx", 189.0f },    { "post_excLvl2", 100.0f }, { "rev_sizeB", 9.0f },    { "out_lvl1", 55.5f },
+        { "revc_revLvl1", 100.0f }, { "revc_revLvl2", 0.0f },   { "revc_dirLvl1", 43.75f }, { "pre_phsRate", 0.1f },
+        { "in_lvl1", 0.0f },        { "in_lvl2", 0.0f },        { "pre_phsDepth", 100.0f }, { "post_excLvl1", -100.0f },
+        { "rev_rtIdx", 189.0f },    { "post_excLvl2", 100.0f }, { "rev_sizeB", 9.0f },      { "out_lvl1", 55.5f },
         { "inputGain", 50.0f },
     };
     for (const auto& [id, v] : expected)
@@ -243,12 +248,13 @@ TEST_F(PresetHooksTest, UserPresetValuesAreReadClampedAndSnapped)
 
 TEST_F(PresetHooksTest, AnEmptyPresetAndAResetBothGiveTheDefaults)
 {
-    auto expectDefaults = [this] {
+    auto expectDefaults = [this]
+    {
         int n = 0;
         const auto values = plugin.collectPresetValues();
         for (auto* p : plugin.getParameters())
             if (QUORINZQVQ5Plugin::isPresetParameter(*p))
-                EXPECT_EQ(values[(size_t) n++], p->getDefaultValue()) << p->getName(64);
+                EXPECT_EQ(values[(size_t)n++], p->getDefaultValue()) << p->getName(64);
         EXPECT_EQ(n, 273);
         EXPECT_EQ(values.size(), 273u);
         EXPECT_TRUE(plugin.parameters.state.hasProperty("romTail"));

@@ -14,12 +14,9 @@ protected:
     {
         FactoryPresetSource s;
         s.entries = {
-            { "P001", "Big Hall", "Hall", "001", 0 },
-            { "P002", "Room 0123", "Room", "002", 0 },
-            { "P003", "hall of fame", "Hall", "003", 0 },
-            { "P012", "Bright plate", "Plate", "012", 0 },
-            { "P005", "Echo", "Delay", "", 0 },
-            { "U012", "Twelve", "Gate", "012", 1 },
+            { "P001", "Big Hall", "Hall", "001", 0 },     { "P002", "Room 0123", "Room", "002", 0 },
+            { "P003", "hall of fame", "Hall", "003", 0 }, { "P012", "Bright plate", "Plate", "012", 0 },
+            { "P005", "Echo", "Delay", "", 0 },           { "U012", "Twelve", "Gate", "012", 1 },
         };
         writePreset("b.zqvq5preset", "name=\"My hall\" category=\"Hall\"");
         writePreset("c.zqvq5preset", "name=\"Take 012\"");
@@ -58,7 +55,8 @@ TEST_F(QueriesTest, FilterByBankTypeAndSearch)
         { 3, "", "", {} }, // no favourites yet
     };
     for (const auto& c : cases)
-        EXPECT_EQ(m->filteredIndices(c.bank, c.category, c.search), c.expected) << c.bank << " '" << c.category << "' '" << c.search << "'";
+        EXPECT_EQ(m->filteredIndices(c.bank, c.category, c.search), c.expected)
+            << c.bank << " '" << c.category << "' '" << c.search << "'";
     EXPECT_EQ(m->countInBank(0), 5);
     EXPECT_EQ(m->countInBank(2), 2);
     EXPECT_EQ(m->countInBank(-1), 0);
@@ -85,9 +83,9 @@ TEST_F(QueriesTest, StepWrapsWithinTheCurrentBank)
         int expected;
     };
     const Case cases[] = {
-        { 0, 1, 1 },  { 0, -1, 4 },      { 4, 1, 0 },  { 2, -1, 1 }, { 0, -7, 3 }, { 0, 5, 0 }, { 0, 0, 0 },
-        { 0, INT_MAX, 2 }, { 4, INT_MIN, 1 }, { 5, 1, 5 }, { 5, -1, 5 }, // a bank of one entry
-        { 6, 1, 7 },  { 7, 1, 6 },       { 6, -3, 7 },
+        { 0, 1, 1 }, { 0, -1, 4 },      { 4, 1, 0 },       { 2, -1, 1 }, { 0, -7, 3 }, { 0, 5, 0 },
+        { 0, 0, 0 }, { 0, INT_MAX, 2 }, { 4, INT_MIN, 1 }, { 5, 1, 5 },  { 5, -1, 5 }, // a bank of one entry
+        { 6, 1, 7 }, { 7, 1, 6 },       { 6, -3, 7 },
     };
     for (const auto& c : cases)
     {

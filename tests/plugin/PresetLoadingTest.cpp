@@ -27,7 +27,8 @@ TEST_F(LibraryTest, LoadingABuiltInAppliesItThenSelectsIt)
 TEST_F(LibraryTest, ARefusedBuiltInLoadChangesNothing)
 {
     auto source = withHooks(builtIns());
-    source.applyBuiltIn = [this](int n) {
+    source.applyBuiltIn = [this](int n)
+    {
         applied.push_back(n);
         return false;
     };

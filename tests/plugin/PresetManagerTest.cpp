@@ -11,7 +11,7 @@ TEST_F(LibraryTest, EmptyFolderListsBothBuiltInBanksInTableOrder)
     ASSERT_EQ(m->entries.size(), 148u);
     for (int i = 0; i < 148; ++i)
     {
-        const auto& e = m->entries[(size_t) i];
+        const auto& e = m->entries[(size_t)i];
         const bool factory = i < 100;
         const int number = factory ? i + 1 : i - 99;
         EXPECT_EQ(e.key(), (factory ? "F:P" : "F:U") + threeDigits(number)) << i;
@@ -44,7 +44,7 @@ TEST_F(LibraryTest, UserFilesFollowTheBuiltInsInNaturalOrder)
     const char* files[] = { "Pad 1.zqvq5preset", "pad 2.zqvq5preset", "Pad 10.zqvq5preset", "a.zqvq5preset" };
     for (int k = 0; k < 4; ++k)
     {
-        const auto& e = m->entries[148 + (size_t) k];
+        const auto& e = m->entries[148 + (size_t)k];
         EXPECT_EQ(e.name, names[k]);
         EXPECT_EQ(e.key(), juce::String("U:") + files[k]);
         EXPECT_EQ(e.file, presetFile(files[k]).getFullPathName());
@@ -74,17 +74,19 @@ TEST_F(LibraryTest, RescanListsOnlyPresetFilesAtTheTopLevel)
     for (const auto& e : m->entries)
         if (e.bank == 2)
             listed.add(e.name + "|" + e.key());
-    EXPECT_EQ(listed, juce::StringArray({ "empty name|U:empty name.zqvq5preset", "Hidden|U:.hidden.zqvq5preset", "lower|U:lower.zqvq5preset" }));
+    EXPECT_EQ(listed, juce::StringArray({ "empty name|U:empty name.zqvq5preset", "Hidden|U:.hidden.zqvq5preset",
+                                          "lower|U:lower.zqvq5preset" }));
 }
 
 TEST_F(LibraryTest, FilesAboveOneMebibyteAreNeitherListedNorLoaded)
 {
     // Valid documents padded with blanks: only their size keeps them out.
-    auto padded = [this](const juce::String& fileName, juce::int64 size) {
+    auto padded = [this](const juce::String& fileName, juce::int64 size)
+    {
         const juce::String head = "<QUORIN_ZQVQ5_PRESET name=\"" + fileName + "\"/>";
         juce::FileOutputStream out(presetFile(fileName));
         out.writeText(head, false, false, nullptr);
-        out.writeRepeatedByte(' ', (size_t) (size - head.length()));
+        out.writeRepeatedByte(' ', (size_t)(size - head.length()));
     };
     folder.createDirectory();
     padded("exact.zqvq5preset", 1 << 20);
@@ -179,7 +181,7 @@ TEST_F(LibraryTest, StateKeysRoundTripAndCarryTheModifiedFlag)
     EXPECT_EQ(state["presetKey"].toString(), "U:Warm room.zqvq5preset");
     EXPECT_EQ(state["presetName"].toString(), "Warm");
     EXPECT_EQ(state["presetCategory"].toString(), "Room");
-    EXPECT_TRUE((bool) state["presetModified"]);
+    EXPECT_TRUE((bool)state["presetModified"]);
 
     // Through XML, as the plug-in state travels; the parameters come back as they were saved.
     const auto restored = juce::ValueTree::fromXml(*state.createXml());

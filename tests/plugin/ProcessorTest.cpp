@@ -21,7 +21,7 @@ protected:
         juce::AudioBuffer<float> buffer(channels, samples);
         for (int c = 0; c < channels; ++c)
             for (int i = 0; i < samples; ++i)
-                buffer.setSample(c, i, amplitude * std::sin(0.05f * (float) (i + 7 * c)));
+                buffer.setSample(c, i, amplitude * std::sin(0.05f * (float)(i + 7 * c)));
         return buffer;
     }
 };
@@ -55,22 +55,24 @@ TEST_F(ProcessorTest, StartsWithTheFirstFactoryPresetSelected)
     EXPECT_EQ(plugin.syncWords[0], -1);
     EXPECT_EQ(plugin.compileResult.load(), 0);
     EXPECT_TRUE(plugin.parameters.state.getProperty("hwVersion").isInt());
-    EXPECT_EQ((int) plugin.parameters.state.getProperty("hwVersion"), 1);
+    EXPECT_EQ((int)plugin.parameters.state.getProperty("hwVersion"), 1);
     EXPECT_TRUE(plugin.parameters.state.hasProperty("romTail"));
     ASSERT_NE(plugin.presetManager, nullptr);
     ASSERT_GE(plugin.presetManager->currentIndex, 0);
-    EXPECT_EQ(plugin.presetManager->entries[(size_t) plugin.presetManager->currentIndex].builtInIndex, 0);
+    EXPECT_EQ(plugin.presetManager->entries[(size_t)plugin.presetManager->currentIndex].builtInIndex, 0);
 }
 
 TEST_F(ProcessorTest, OnlyProgramParametersMarkTheProgramDirty)
 {
-    for (const char* id : { "inputGain", "dryLevel", "effectLevel", "bypass", "analog", "mono_rev1Sync", "mono_rev1Div", "mono_rev2Sync", "mono_rev2Div" })
+    for (const char* id : { "inputGain", "dryLevel", "effectLevel", "bypass", "analog", "mono_rev1Sync", "mono_rev1Div",
+                            "mono_rev2Sync", "mono_rev2Div" })
     {
         plugin.programDirty = false;
         plugin.setParameterPlain(id, 1.0f);
         EXPECT_FALSE(plugin.programDirty.load()) << id;
     }
-    for (const char* id : { "rev_rtIdx", "d2_fb", "pre_phsRate", "post_apnStart", "in_lvl1", "out_phase2", "gate_form" })
+    for (const char* id :
+         { "rev_rtIdx", "d2_fb", "pre_phsRate", "post_apnStart", "in_lvl1", "out_phase2", "gate_form" })
     {
         plugin.programDirty = false;
         plugin.setParameterPlain(id, 1.0f);
@@ -99,7 +101,7 @@ TEST_F(ProcessorTest, HostPresetChangesLoadOnceOnTheMessageThread)
     EXPECT_EQ(plugin.pendingPresetIndex.load(), -1);
     EXPECT_FLOAT_EQ(plain("rev_rtIdx"), 20.0f); // the load put every preset parameter back
     EXPECT_FLOAT_EQ(plain("presetIndex"), 9.0f);
-    EXPECT_EQ(plugin.presetManager->entries[(size_t) plugin.presetManager->currentIndex].builtInIndex, 9);
+    EXPECT_EQ(plugin.presetManager->entries[(size_t)plugin.presetManager->currentIndex].builtInIndex, 9);
 }
 
 TEST_F(ProcessorTest, SuppressedPresetChangesPostNothing)
@@ -115,11 +117,13 @@ TEST_F(ProcessorTest, ProgramLockMakesTheAudioThreadSkipAndTheMessageThreadWait)
     ASSERT_TRUE(plugin.tryTakeProgramLock());
     EXPECT_FALSE(plugin.tryTakeProgramLock()); // the audio thread's single attempt fails at once
 
-    std::atomic<bool> taken { false };
-    std::thread messageThread([&] {
-        plugin.takeProgramLock();
-        taken = true;
-    });
+    std::atomic<bool> taken{ false };
+    std::thread messageThread(
+        [&]
+        {
+            plugin.takeProgramLock();
+            taken = true;
+        });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(taken.load());
     plugin.releaseProgramLock();
@@ -133,7 +137,8 @@ TEST_F(ProcessorTest, ProgramLockMakesTheAudioThreadSkipAndTheMessageThreadWait)
 TEST_F(ProcessorTest, BusLayouts)
 {
     using Set = juce::AudioChannelSet;
-    auto layout = [](Set in, Set out) {
+    auto layout = [](Set in, Set out)
+    {
         juce::AudioProcessor::BusesLayout l;
         l.inputBuses.add(in);
         l.outputBuses.add(out);
@@ -161,11 +166,13 @@ TEST_F(ProcessorTest, StateRoundTripsIntoAFreshInstance)
     plugin.getStateInformation(block);
 
     QUORINZQVQ5Plugin restored;
-    restored.setStateInformation(block.getData(), (int) block.getSize());
+    restored.setStateInformation(block.getData(), (int)block.getSize());
     for (auto* p : plugin.getParameters())
     {
         const auto& id = dynamic_cast<juce::RangedAudioParameter*>(p)->paramID;
-        EXPECT_FLOAT_EQ(restored.parameters.getRawParameterValue(id)->load(), plugin.parameters.getRawParameterValue(id)->load()) << id;
+        EXPECT_FLOAT_EQ(restored.parameters.getRawParameterValue(id)->load(),
+                        plugin.parameters.getRawParameterValue(id)->load())
+            << id;
     }
     EXPECT_EQ(restored.pendingPresetIndex.load(), -1); // the restored index is not loaded again
     EXPECT_TRUE(restored.resetRequest.load());
@@ -179,7 +186,7 @@ TEST_F(ProcessorTest, StateWithForeignRootOrBadValuesIsHandledSafely)
     foreign.setAttribute("romTail", "00 01");
     juce::AudioProcessor::copyXmlToBinary(foreign, block);
     plugin.setParameterPlain("rev_rtIdx", 50.0f);
-    plugin.setStateInformation(block.getData(), (int) block.getSize());
+    plugin.setStateInformation(block.getData(), (int)block.getSize());
     EXPECT_FLOAT_EQ(plain("rev_rtIdx"), 50.0f);
     plugin.setStateInformation("garbage", 7);
     EXPECT_FLOAT_EQ(plain("rev_rtIdx"), 50.0f);
@@ -194,7 +201,7 @@ TEST_F(ProcessorTest, StateWithForeignRootOrBadValuesIsHandledSafely)
     bad->setAttribute("id", "pre_phsRate");
     bad->setAttribute("value", "nan");
     juce::AudioProcessor::copyXmlToBinary(partial, block);
-    plugin.setStateInformation(block.getData(), (int) block.getSize());
+    plugin.setStateInformation(block.getData(), (int)block.getSize());
     EXPECT_FLOAT_EQ(plain("rev_sizeB"), 7.0f);
     EXPECT_FLOAT_EQ(plain("rev_rtIdx"), 20.0f);
     EXPECT_FLOAT_EQ(plain("pre_phsRate"), 0.5f);
@@ -203,8 +210,8 @@ TEST_F(ProcessorTest, StateWithForeignRootOrBadValuesIsHandledSafely)
 
 TEST_F(ProcessorTest, NonFiniteValuesReadAsDefaults)
 {
-    std::atomic<float> nan { std::numeric_limits<float>::quiet_NaN() };
-    q5::ParameterTable table { { "rev_rtIdx", &nan, 20.0f } };
+    std::atomic<float> nan{ std::numeric_limits<float>::quiet_NaN() };
+    q5::ParameterTable table{ { "rev_rtIdx", &nan, 20.0f } };
     EXPECT_FLOAT_EQ(q5::findParameterValue(table, "rev_rtIdx"), 20.0f);
 
     plugin.setParameterPlain("rev_rtIdx", std::numeric_limits<float>::quiet_NaN());
@@ -224,5 +231,5 @@ TEST_F(ProcessorTest, ProgramTextsBecomeThePendingProgram)
     EXPECT_EQ(plugin.programLock.load(), 0);
 
     plugin.setRomTail({});
-    EXPECT_TRUE(plugin.pendingProgram.equals(q5::HardwareProgram {}));
+    EXPECT_TRUE(plugin.pendingProgram.equals(q5::HardwareProgram{}));
 }

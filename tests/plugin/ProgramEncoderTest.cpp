@@ -19,14 +19,14 @@ protected:
         return q5::ProgramEncoder::encode(plugin.parameterTable, base, s1, s2);
     }
 
-    static std::uint16_t u(std::int16_t w) { return (std::uint16_t) w; }
+    static std::uint16_t u(std::int16_t w) { return (std::uint16_t)w; }
 };
 } // namespace
 
 TEST_F(ProgramEncoderTest, OffGivesThePassThroughProgram)
 {
     set("rev_algorithm", 0);
-    EXPECT_TRUE(encode().equals(q5::HardwareProgram {}));
+    EXPECT_TRUE(encode().equals(q5::HardwareProgram{}));
     EXPECT_EQ(encode().count, 0);
 }
 
@@ -37,18 +37,18 @@ TEST_F(ProgramEncoderTest, HallDefaults)
     EXPECT_EQ(p.choice, 1);
     ASSERT_EQ(p.count, 37);
     const std::uint16_t expected[] = {
-        0, 0, 1024, 1024, 20,               // direct, reverb, time index
-        1024, 1024, 1024, 1024,             // pd1
-        1600, 1600, 512, 512,               // pd2
-        1300, 1300, 0, 0,                   // cpd
-        1500, 1500, 0, 0,                   // er1
-        2100, 2100, 0, 0,                   // er2
-        2700, 2700, 0, 0,                   // er2nd
-        1800, 1800, 0, 0,                   // erCr
-        256, 160, 0x2478, 0x1414,
+        0,    0,    1024,   1024,   20, // direct, reverb, time index
+        1024, 1024, 1024,   1024,       // pd1
+        1600, 1600, 512,    512,        // pd2
+        1300, 1300, 0,      0,          // cpd
+        1500, 1500, 0,      0,          // er1
+        2100, 2100, 0,      0,          // er2
+        2700, 2700, 0,      0,          // er2nd
+        1800, 1800, 0,      0,          // erCr
+        256,  160,  0x2478, 0x1414,
     };
     for (int i = 0; i < 37; ++i)
-        EXPECT_EQ(u(p.words[(size_t) i]), expected[i]) << "word " << i;
+        EXPECT_EQ(u(p.words[(size_t)i]), expected[i]) << "word " << i;
 }
 
 TEST_F(ProgramEncoderTest, LevelsBassAndSizeWords)
@@ -59,7 +59,8 @@ TEST_F(ProgramEncoderTest, LevelsBassAndSizeWords)
         bool phase;
         std::uint16_t word;
     };
-    for (const Case c : { Case { 100, false, 1024 }, Case { 50, false, 512 }, Case { 0.09765625f, false, 1 }, Case { 0, false, 0 }, Case { 50, true, 0x8200 } })
+    for (const Case c : { Case{ 100, false, 1024 }, Case{ 50, false, 512 }, Case{ 0.09765625f, false, 1 },
+                          Case{ 0, false, 0 }, Case{ 50, true, 0x8200 } })
     {
         set("revc_dirLvl1", c.level);
         set("revc_dirPh1", c.phase ? 1.0f : 0.0f);
@@ -86,8 +87,8 @@ TEST_F(ProgramEncoderTest, PlateCarriesItsOwnTapsInTablePosition)
     const auto p = encode();
     EXPECT_EQ(p.choice, 3);
     ASSERT_EQ(p.count, 48);
-    EXPECT_EQ(p.words[13], 11); // third tap
-    EXPECT_EQ(p.words[22], 22); // fifth tap, channel 2
+    EXPECT_EQ(p.words[13], 11);   // third tap
+    EXPECT_EQ(p.words[22], 22);   // fifth tap, channel 2
     EXPECT_EQ(p.words[35], 1024); // eighth tap level
     EXPECT_EQ(p.words[45], 77);
     EXPECT_EQ(u(p.words[47]), 0x1414);
@@ -131,12 +132,12 @@ TEST_F(ProgramEncoderTest, EarlyRefKeepsEveryWordButTheLevels)
     base.choice = 5;
     base.count = 201;
     for (int i = 0; i < 201; ++i)
-        base.words[(size_t) i] = (std::int16_t) (i * 3);
+        base.words[(size_t)i] = (std::int16_t)(i * 3);
     const auto p = encode(base);
     ASSERT_EQ(p.count, 201);
     EXPECT_EQ(p.words[2], 1024);
     for (int i = 4; i < 201; ++i)
-        ASSERT_EQ(p.words[(size_t) i], i * 3);
+        ASSERT_EQ(p.words[(size_t)i], i * 3);
 }
 
 TEST_F(ProgramEncoderTest, MonoStWithBothBlocksOff)
@@ -147,9 +148,9 @@ TEST_F(ProgramEncoderTest, MonoStWithBothBlocksOff)
     EXPECT_EQ(p.choice, 9);
     EXPECT_EQ(p.count, 32);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(p.words[(size_t) i], 0);
+        EXPECT_EQ(p.words[(size_t)i], 0);
     const int u = q5::blockWordCount(9);
-    EXPECT_EQ(p.words[(size_t) u + 6], 1024); // REV1 out stays: the Off block is silenced by its level words
+    EXPECT_EQ(p.words[(size_t)u + 6], 1024); // REV1 out stays: the Off block is silenced by its level words
 }
 
 TEST_F(ProgramEncoderTest, DelayOneFollowsTheSyncWord)
@@ -164,7 +165,7 @@ TEST_F(ProgramEncoderTest, DelayOneFollowsTheSyncWord)
     base.words[4] = 3001;
     base.words[5] = 6000;
     base.words[8] = 0;
-    base.words[9] = (std::int16_t) 65000;
+    base.words[9] = (std::int16_t)65000;
 
     const auto unsynced = encode(base, -1);
     EXPECT_EQ(unsynced.words[4], 3001);

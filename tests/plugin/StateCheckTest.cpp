@@ -29,17 +29,18 @@ protected:
         juce::MemoryBlock block;
         juce::MemoryOutputStream out(block, false);
         out.writeInt(0x21324356);
-        out.writeInt((int) length);
+        out.writeInt((int)length);
         out.write(text.data(), text.size());
         out.writeByte(0);
         return block;
     }
-    static juce::MemoryBlock wrap(const std::string& text) { return wrap(text, (juce::uint32) text.size()); }
+    static juce::MemoryBlock wrap(const std::string& text) { return wrap(text, (juce::uint32)text.size()); }
 
     // A state that would restore, with `inside` placed in its root.
     static std::string validState(const std::string& inside = {}, const std::string& rootAttributes = {})
     {
-        return "<PARAMETERS romTail=\"\" " + rootAttributes + "><PARAM id=\"rev_rtIdx\" value=\"99\"/>" + inside + "</PARAMETERS>";
+        return "<PARAMETERS romTail=\"\" " + rootAttributes + "><PARAM id=\"rev_rtIdx\" value=\"99\"/>" + inside
+               + "</PARAMETERS>";
     }
 
     void expectRefused(const juce::MemoryBlock& block, const char* what)
@@ -47,7 +48,7 @@ protected:
         plugin.setParameterPlain("rev_rtIdx", 33.0f);
         const auto before = stateText();
         const auto start = std::chrono::steady_clock::now();
-        plugin.setStateInformation(block.getData(), (int) block.getSize());
+        plugin.setStateInformation(block.getData(), (int)block.getSize());
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << what;
         EXPECT_EQ(stateText(), before) << what;
         EXPECT_EQ(plugin.parameters.getRawParameterValue("rev_rtIdx")->load(), 33.0f) << what;
@@ -66,11 +67,11 @@ std::string repeated(const std::string& piece, int count)
 TEST_F(StateCheckTest, AValidStateStillRestores)
 {
     const auto block = wrap(validState());
-    plugin.setStateInformation(block.getData(), (int) block.getSize());
+    plugin.setStateInformation(block.getData(), (int)block.getSize());
     EXPECT_EQ(plugin.parameters.getRawParameterValue("rev_rtIdx")->load(), 99.0f);
     // And what it saves is read back by JUCE's own reader, both ways.
     const auto saved = save();
-    EXPECT_NE(juce::AudioProcessor::getXmlFromBinary(saved.getData(), (int) saved.getSize()), nullptr);
+    EXPECT_NE(juce::AudioProcessor::getXmlFromBinary(saved.getData(), (int)saved.getSize()), nullptr);
 }
 
 TEST_F(StateCheckTest, MalformedWrappersAreRefused)
@@ -80,7 +81,7 @@ TEST_F(StateCheckTest, MalformedWrappersAreRefused)
     static_cast<char*>(badMagic.getData())[0] ^= 1;
     const auto text = validState();
     expectRefused(badMagic, "another magic number");
-    expectRefused(wrap(text, (juce::uint32) text.size() + 2), "a length past the data");
+    expectRefused(wrap(text, (juce::uint32)text.size() + 2), "a length past the data");
     expectRefused(wrap(text, 0x7fff0000u), "a length of 2 GB");
     expectRefused(wrap(text, 0), "a length of 0");
     expectRefused(juce::MemoryBlock(good.getData(), 8), "the header alone");
@@ -116,10 +117,10 @@ TEST_F(StateCheckTest, AStateWithinTheBoundsSavesPromptly)
         extra += " u" + std::to_string(i) + "=\"1\"";
     extra += " big=\"" + std::string(1 << 20, 'x') + "\"";
     const auto block = wrap(validState(repeated("<a>", 20) + repeated("</a>", 20), extra));
-    plugin.setStateInformation(block.getData(), (int) block.getSize());
+    plugin.setStateInformation(block.getData(), (int)block.getSize());
     ASSERT_EQ(plugin.parameters.getRawParameterValue("rev_rtIdx")->load(), 99.0f);
     const auto start = std::chrono::steady_clock::now();
     const auto saved = save();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
-    EXPECT_GT(saved.getSize(), (size_t) (1 << 20));
+    EXPECT_GT(saved.getSize(), (size_t)(1 << 20));
 }

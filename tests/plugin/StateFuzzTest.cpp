@@ -17,7 +17,7 @@ class StateFuzzTest : public ::testing::Test
 protected:
     TemporaryHome home;
     QUORINZQVQ5Plugin plugin;
-    std::mt19937 random { 20261226u };
+    std::mt19937 random{ 20261226u };
     juce::String baseText;
 
     void SetUp() override
@@ -35,14 +35,15 @@ protected:
     }
     static juce::String xmlText(const juce::MemoryBlock& block)
     {
-        return juce::AudioProcessor::getXmlFromBinary(block.getData(), (int) block.getSize())->toString(juce::XmlElement::TextFormat().singleLine());
+        return juce::AudioProcessor::getXmlFromBinary(block.getData(), (int)block.getSize())
+            ->toString(juce::XmlElement::TextFormat().singleLine());
     }
     static juce::MemoryBlock wrap(const std::string& text)
     {
         juce::MemoryBlock block;
         juce::MemoryOutputStream out(block, false);
         out.writeInt(0x21324356);
-        out.writeInt((int) text.size());
+        out.writeInt((int)text.size());
         out.write(text.data(), text.size());
         out.writeByte(0);
         return block;
@@ -90,7 +91,7 @@ protected:
 
     void tryState(const juce::MemoryBlock& block, const juce::String& what)
     {
-        plugin.setStateInformation(block.getData(), (int) block.getSize());
+        plugin.setStateInformation(block.getData(), (int)block.getSize());
         expectHealthy(what);
     }
 };
@@ -111,36 +112,39 @@ TEST_F(StateFuzzTest, DamagedStatesLeaveAWorkingInstance)
 
     for (int i = 0; i < 8; ++i)
     {
-        juce::MemoryBlock bytes((size_t) below(4096) + 1);
+        juce::MemoryBlock bytes((size_t)below(4096) + 1);
         for (size_t k = 0; k < bytes.getSize(); ++k)
-            bytes[k] = (char) below(256);
+            bytes[k] = (char)below(256);
         if (i % 2 == 0 && bytes.getSize() > 8)
             std::memcpy(bytes.getData(), base.getData(), 8); // a real header over random text
         tryState(bytes, "random bytes " + juce::String(i));
     }
     for (int i = 0; i < 8; ++i)
-        tryState(juce::MemoryBlock(base.getData(), (size_t) below((int) base.getSize())), "truncated " + juce::String(i));
+        tryState(juce::MemoryBlock(base.getData(), (size_t)below((int)base.getSize())), "truncated " + juce::String(i));
     for (int i = 0; i < 6; ++i)
     {
         auto mutated = text;
-        mutated[(size_t) below((int) mutated.size())] = (char) (0x80 + below(0x80)); // not UTF-8 on its own
+        mutated[(size_t)below((int)mutated.size())] = (char)(0x80 + below(0x80)); // not UTF-8 on its own
         tryState(wrap(mutated), "invalid UTF-8 " + juce::String(i));
     }
 
-    const juce::String hostileValues[] = { "nan", "inf", "-inf", "1e308", "-1e308", "1e39", "", "abc", "0x10",
-                                           juce::String::repeatedString("9", 10 << 20) };
+    const juce::String hostileValues[] = {
+        "nan", "inf", "-inf", "1e308", "-1e308", "1e39", "", "abc", "0x10", juce::String::repeatedString("9", 10 << 20)
+    };
     for (const auto& value : hostileValues)
         tryState(withAttribute(false, "value", value), "value " + value.substring(0, 12));
     tryState(withAttribute(false, "id", "no_such_parameter"), "unknown id");
     tryState(withAttribute(false, "id", "rev_rtIdx"), "duplicated id");
-    const juce::String hostileTails[] = { "zz", "ff ff ffff", "-1", "00 05" + juce::String::repeatedString(" 7fff", 5000),
+    const juce::String hostileTails[] = { "zz", "ff ff ffff", "-1",
+                                          "00 05" + juce::String::repeatedString(" 7fff", 5000),
                                           juce::String::repeatedString("0", 10 << 20) };
     for (const auto& tail : hostileTails)
         tryState(withAttribute(true, "romTail", tail), "romTail " + tail.substring(0, 12));
     tryState(withAttribute(true, "presetKey", "U:../../outside.zqvq5preset"), "presetKey outside the folder");
     tryState(withAttribute(true, "presetName", juce::String::repeatedString("n", 10 << 20)), "10 MB presetName");
 
-    const auto inRoot = [&](const std::string& inside) {
+    const auto inRoot = [&](const std::string& inside)
+    {
         auto s = text;
         s.insert(s.rfind("</PARAMETERS>"), inside);
         return wrap(s);
@@ -152,6 +156,6 @@ TEST_F(StateFuzzTest, DamagedStatesLeaveAWorkingInstance)
     tryState(inRoot(repeated("<u x=\"1\"/>", 17000)), "17,000 children");
 
     // And the instance still takes a good state exactly.
-    plugin.setStateInformation(base.getData(), (int) base.getSize());
+    plugin.setStateInformation(base.getData(), (int)base.getSize());
     EXPECT_EQ(xmlText(save()), baseText);
 }

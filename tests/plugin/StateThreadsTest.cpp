@@ -18,29 +18,31 @@ TEST(StateThreads, SaveAndRestoreRunBesideTheAsynchronousPresetLoad)
     juce::MemoryBlock first;
     plugin.getStateInformation(first);
 
-    std::atomic<bool> done { false };
+    std::atomic<bool> done{ false };
     int saves = 0, restores = 0;
-    std::thread host([&] {
-        auto* preset = plugin.parameters.getParameter("presetIndex");
-        juce::MemoryBlock state = first;
-        for (int round = 0; round < 150; ++round)
+    std::thread host(
+        [&]
         {
-            preset->setValueNotifyingHost(preset->convertTo0to1((float) (round * 7 % 100)));
-            juce::MemoryBlock saved;
-            plugin.getStateInformation(saved);
-            ++saves;
-            EXPECT_TRUE(plugin.getProgramName(0).isNotEmpty());
-            if (round % 3 == 0)
+            auto* preset = plugin.parameters.getParameter("presetIndex");
+            juce::MemoryBlock state = first;
+            for (int round = 0; round < 150; ++round)
             {
-                plugin.setStateInformation(state.getData(), (int) state.getSize());
-                ++restores;
-                state = saved;
+                preset->setValueNotifyingHost(preset->convertTo0to1((float)(round * 7 % 100)));
+                juce::MemoryBlock saved;
+                plugin.getStateInformation(saved);
+                ++saves;
+                EXPECT_TRUE(plugin.getProgramName(0).isNotEmpty());
+                if (round % 3 == 0)
+                {
+                    plugin.setStateInformation(state.getData(), (int)state.getSize());
+                    ++restores;
+                    state = saved;
+                }
+                std::this_thread::yield();
             }
-            std::this_thread::yield();
-        }
-        done = true;
-    });
-    while (! done)
+            done = true;
+        });
+    while (!done)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(2);
     host.join();
     juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
@@ -54,11 +56,12 @@ TEST(StateThreads, SaveAndRestoreRunBesideTheAsynchronousPresetLoad)
     juce::MemoryBlock last;
     plugin.getStateInformation(last);
     QUORINZQVQ5Plugin fresh;
-    fresh.setStateInformation(last.getData(), (int) last.getSize());
+    fresh.setStateInformation(last.getData(), (int)last.getSize());
     for (auto* p : plugin.getParameters())
     {
         const auto& id = dynamic_cast<juce::RangedAudioParameter*>(p)->paramID;
-        EXPECT_EQ(fresh.parameters.getRawParameterValue(id)->load(), plugin.parameters.getRawParameterValue(id)->load()) << id;
+        EXPECT_EQ(fresh.parameters.getRawParameterValue(id)->load(), plugin.parameters.getRawParameterValue(id)->load())
+            << id;
     }
     EXPECT_EQ(fresh.presetManager->currentKey, plugin.presetManager->currentKey);
 }

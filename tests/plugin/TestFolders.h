@@ -7,7 +7,8 @@
 // A fresh folder in the system's temporary folder, removed with its content at the end.
 struct TemporaryFolder
 {
-    juce::File folder = juce::File::getSpecialLocation(juce::File::tempDirectory).getChildFile("q5test-" + juce::Uuid().toString());
+    juce::File folder =
+        juce::File::getSpecialLocation(juce::File::tempDirectory).getChildFile("q5test-" + juce::Uuid().toString());
 
     TemporaryFolder() { folder.createDirectory(); }
     ~TemporaryFolder() { folder.deleteRecursively(); }
@@ -20,7 +21,7 @@ struct TemporaryFolder
 struct TemporaryHome
 {
     TemporaryFolder home;
-    juce::String previous { juce::CharPointer_UTF8(std::getenv("HOME") != nullptr ? std::getenv("HOME") : "") };
+    juce::String previous{ juce::CharPointer_UTF8(std::getenv("HOME") != nullptr ? std::getenv("HOME") : "") };
 
     TemporaryHome() { setenv("HOME", home.folder.getFullPathName().toRawUTF8(), 1); }
     ~TemporaryHome() { setenv("HOME", previous.toRawUTF8(), 1); }
@@ -39,5 +40,5 @@ inline juce::String readBytes(const juce::File& file)
 {
     juce::MemoryBlock data;
     file.loadFileAsData(data);
-    return juce::String::fromUTF8((const char*) data.getData(), (int) data.getSize());
+    return juce::String::fromUTF8((const char*)data.getData(), (int)data.getSize());
 }

@@ -25,7 +25,7 @@ protected:
             juce::AudioBuffer<float> buffer(2, blockSize);
             for (int i = 0; i < blockSize; ++i)
             {
-                const float t = (float) (b * blockSize + i);
+                const float t = (float)(b * blockSize + i);
                 buffer.setSample(0, i, 0.4f * std::sin(0.031f * t) + (b == 3 && i == 0 ? 0.9f : 0.0f));
                 buffer.setSample(1, i, noise(random));
             }
@@ -51,7 +51,7 @@ TEST_F(TwoInstancesTest, ARestoredInstanceRendersTheSameSamples)
     original.getStateInformation(state);
 
     QUORINZQVQ5Plugin restored;
-    restored.setStateInformation(state.getData(), (int) state.getSize());
+    restored.setStateInformation(state.getData(), (int)state.getSize());
 
     const auto a = render(original, 44100.0, 512, 40);
     const auto b = render(restored, 44100.0, 512, 40);
@@ -59,7 +59,8 @@ TEST_F(TwoInstancesTest, ARestoredInstanceRendersTheSameSamples)
     for (size_t k = 0; k < a.size(); ++k)
         for (int c = 0; c < 2; ++c)
             for (int i = 0; i < 512; ++i)
-                ASSERT_EQ(a[k].getSample(c, i), b[k].getSample(c, i)) << "block " << k << " channel " << c << " sample " << i;
+                ASSERT_EQ(a[k].getSample(c, i), b[k].getSample(c, i))
+                    << "block " << k << " channel " << c << " sample " << i;
 }
 
 TEST_F(TwoInstancesTest, APresetSavedByOneIsListedByTheOthersNextScan)
@@ -73,7 +74,7 @@ TEST_F(TwoInstancesTest, APresetSavedByOneIsListedByTheOthersNextScan)
     reader.presetManager->rescan();
     const int index = reader.presetManager->findByKey("U:Shared.zqvq5preset");
     ASSERT_GE(index, 0);
-    EXPECT_EQ(reader.presetManager->entries[(size_t) index].category, "Room");
+    EXPECT_EQ(reader.presetManager->entries[(size_t)index].category, "Room");
     ASSERT_TRUE(reader.presetManager->load(index));
     EXPECT_EQ(reader.collectPresetValues(), writer.collectPresetValues());
 }

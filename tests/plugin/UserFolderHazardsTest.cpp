@@ -44,7 +44,8 @@ protected:
     }
     static juce::String presetText(const juce::String& name, const juce::String& inside = {})
     {
-        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<QUORIN_ZQVQ5_PRESET name=\"" + name + "\">" + inside + "</QUORIN_ZQVQ5_PRESET>\r\n";
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<QUORIN_ZQVQ5_PRESET name=\"" + name + "\">" + inside
+               + "</QUORIN_ZQVQ5_PRESET>\r\n";
     }
     juce::StringArray userNames(const PresetManager& m) const
     {
@@ -65,7 +66,8 @@ TEST_F(UserFolderHazardsTest, TheScanListsOnlyRegularFilesThatParseSafely)
     makeLink("linked.zqvq5preset", presetFile("Good.zqvq5preset").getFullPathName().toRawUTF8());
     makeLink("dangling.zqvq5preset", "/nowhere/at/all");
     writeRawName("bad\xc0\x80name.zqvq5preset", presetText("Bad name").toStdString());
-    writeBytes(presetFile("Deep.zqvq5preset"), presetText("Deep", juce::String::repeatedString("<a>", 30000) + juce::String::repeatedString("</a>", 30000)));
+    writeBytes(presetFile("Deep.zqvq5preset"), presetText("Deep", juce::String::repeatedString("<a>", 30000)
+                                                                      + juce::String::repeatedString("</a>", 30000)));
     writeRawName("Broken.zqvq5preset", "<QUORIN_ZQVQ5_PRESET name=\"Broken \xc3(\"/>");
     writeBytes(presetFile("Bom.zqvq5preset"), juce::String::fromUTF8("\xef\xbb\xbf") + presetText("Bom"));
     folder.getChildFile("Folder.zqvq5preset").createDirectory();
@@ -100,13 +102,17 @@ TEST_F(UserFolderHazardsTest, AFavouritesFileThatIsNoRegularFileIsNeitherReadNor
     {
         folder.deleteRecursively();
         c.make();
-        struct stat before {};
+        struct stat before
+        {
+        };
         ASSERT_EQ(::lstat(favouritesFile().getFullPathName().toRawUTF8(), &before), 0) << c.what;
         const auto m = makeManager();
         EXPECT_TRUE(m->favourites.isEmpty()) << c.what;
         EXPECT_FALSE(m->toggleFavourite(0)) << c.what;
         EXPECT_TRUE(m->favourites.isEmpty()) << c.what;
-        struct stat after {};
+        struct stat after
+        {
+        };
         ASSERT_EQ(::lstat(favouritesFile().getFullPathName().toRawUTF8(), &after), 0) << c.what;
         EXPECT_EQ(after.st_ino, before.st_ino) << c.what << ": replaced";
         EXPECT_EQ(after.st_size, before.st_size) << c.what;

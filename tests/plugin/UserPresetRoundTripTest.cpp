@@ -30,9 +30,14 @@ struct CommaLocale
         const auto definition = folder.folder.getChildFile("comma.def");
         writeBytes(definition, "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3;3\nEND LC_NUMERIC\n");
         juce::ChildProcess localedef;
-        const juce::StringArray command { "localedef", "-c", "-i", definition.getFullPathName(), "-f", "ANSI_X3.4-1968",
-                                          folder.folder.getChildFile("q5comma").getFullPathName() };
-        if (! localedef.start(command))
+        const juce::StringArray command{ "localedef",
+                                         "-c",
+                                         "-i",
+                                         definition.getFullPathName(),
+                                         "-f",
+                                         "ANSI_X3.4-1968",
+                                         folder.folder.getChildFile("q5comma").getFullPathName() };
+        if (!localedef.start(command))
             return false;
         localedef.readAllProcessOutput();
         setenv("LOCPATH", folder.folder.getFullPathName().toRawUTF8(), 1);
@@ -56,7 +61,10 @@ protected:
     QUORINZQVQ5Plugin plugin;
     juce::String error;
 
-    float plain(const QUORINZQVQ5Plugin& p, const juce::String& id) const { return p.parameters.getRawParameterValue(id)->load(); }
+    float plain(const QUORINZQVQ5Plugin& p, const juce::String& id) const
+    {
+        return p.parameters.getRawParameterValue(id)->load();
+    }
 
     juce::StringArray presetIds() const
     {
@@ -81,7 +89,10 @@ protected:
         plugin.suppressPresetListener = false;
     }
 
-    juce::File savedFile(const juce::String& name) const { return home.presetFolder().getChildFile(name + ".zqvq5preset"); }
+    juce::File savedFile(const juce::String& name) const
+    {
+        return home.presetFolder().getChildFile(name + ".zqvq5preset");
+    }
 };
 } // namespace
 
@@ -97,7 +108,8 @@ TEST_F(UserPresetRoundTripTest, TheFileHoldsEveryPresetParameterInOrder)
 
     juce::StringArray lines;
     lines.addTokens(readBytes(savedFile("Warm")), "\n", "");
-    ASSERT_EQ(lines.size(), 5 + 273 + 1); // declaration, blank, two root lines, the children, the end tag, nothing after
+    ASSERT_EQ(lines.size(),
+              5 + 273 + 1); // declaration, blank, two root lines, the children, the end tag, nothing after
     for (int i = 0; i < lines.size() - 1; ++i)
         EXPECT_TRUE(lines[i].endsWith("\r")) << i;
     EXPECT_EQ(lines[lines.size() - 1], "");
@@ -126,7 +138,7 @@ TEST_F(UserPresetRoundTripTest, ValuesAreWrittenWithADecimalPointInACommaLocale)
     ASSERT_TRUE(expected.contains("value=\"43.75\""));
 
     CommaLocale comma;
-    if (! comma.active)
+    if (!comma.active)
         GTEST_SKIP() << "no locale with a decimal comma could be set";
     ASSERT_TRUE(plugin.presetManager->saveUserPreset("Dot", "", true, error));
     EXPECT_EQ(readBytes(savedFile("Dot")), expected);
@@ -148,7 +160,7 @@ TEST_F(UserPresetRoundTripTest, AnotherProcessorListsTheFileAtItsNextScanAndLoad
         randomise(seed);
         plugin.setParameterPlain("inputGain", 33.3f);
         plugin.setRomTail("09 09 0400 0400 0000 ffff");
-        const auto name = "Seed " + juce::String((int) seed);
+        const auto name = "Seed " + juce::String((int)seed);
         ASSERT_TRUE(plugin.presetManager->saveUserPreset(name, "Hall", false, error));
         const auto bytes = readBytes(savedFile(name));
 

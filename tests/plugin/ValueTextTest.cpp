@@ -134,7 +134,8 @@ TEST(ValueText, NonFiniteIndexesNeverReachAnIntegerConversion)
 TEST(ValueText, ParametersShowTheirTexts)
 {
     QUORINZQVQ5Plugin plugin;
-    auto text = [&](const char* id, float plain) {
+    auto text = [&](const char* id, float plain)
+    {
         auto* p = plugin.parameters.getParameter(id);
         return p->getText(p->convertTo0to1(plain), 100);
     };
@@ -165,7 +166,8 @@ TEST(ValueText, ReverbTimeFollowsEachInstancesOwnAlgorithm)
     QUORINZQVQ5Plugin hall, room;
     room.setParameterPlain("rev_algorithm", 2.0f);
     hall.setParameterPlain("rev_algorithm", 1.0f);
-    auto text = [](QUORINZQVQ5Plugin& p, const char* id, float plain) {
+    auto text = [](QUORINZQVQ5Plugin& p, const char* id, float plain)
+    {
         auto* param = p.parameters.getParameter(id);
         return param->getText(param->convertTo0to1(plain), 100);
     };
@@ -184,21 +186,17 @@ TEST(TempoSync, DivisionsToWords)
         int words, halvings;
     };
     const Case cases[] = {
-        { 7, 120, 10000, 0 }, // 1/8
-        { 4, 120, 20000, 0 }, // 1/4
-        { 5, 120, 13333, 0 }, // 1/4T
-        { 11, 120, 3333, 0 }, // 1/16T
-        { 1, 120, 20000, 1 }, // 1/2, 40000 halved
-        { 0, 120, 30000, 1 }, // 1/2.
-        { 3, 120, 30000, 0 }, // 1/4.
-        { 0, 90, 20000, 2 },
-        { 0, 1.0000001, 28125, 8 },
-        { 7, 1, 10000, 0 }, // a tempo of 1 or less counts as 120
-        { 7, 0, 10000, 0 },
-        { 7, -50, 10000, 0 },
-        { 7, std::numeric_limits<double>::quiet_NaN(), 10000, 0 },
+        { 7, 120, 10000, 0 },                                                  // 1/8
+        { 4, 120, 20000, 0 },                                                  // 1/4
+        { 5, 120, 13333, 0 },                                                  // 1/4T
+        { 11, 120, 3333, 0 },                                                  // 1/16T
+        { 1, 120, 20000, 1 },                                                  // 1/2, 40000 halved
+        { 0, 120, 30000, 1 },                                                  // 1/2.
+        { 3, 120, 30000, 0 },                                                  // 1/4.
+        { 0, 90, 20000, 2 },   { 0, 1.0000001, 28125, 8 }, { 7, 1, 10000, 0 }, // a tempo of 1 or less counts as 120
+        { 7, 0, 10000, 0 },    { 7, -50, 10000, 0 },       { 7, std::numeric_limits<double>::quiet_NaN(), 10000, 0 },
         { -3, 120, 30000, 1 }, // as index 0
-        { 20, 120, 3333, 0 }, // as index 11
+        { 20, 120, 3333, 0 },  // as index 11
     };
     for (const auto& c : cases)
     {

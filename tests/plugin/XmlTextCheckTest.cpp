@@ -37,13 +37,13 @@ TEST(XmlTextCheck, Utf8IsCheckedStrictly)
     } cases[] = {
         { "plain ascii", true },
         { "Caf\xc3\xa9 \xc2\xb7 \xe2\x82\xac \xf0\x9f\x8e\xb9", true },
-        { "\xc0\x80", false },             // overlong NUL, the name that broke the folder scan
-        { "\xe0\x80\xaf", false },         // overlong slash
-        { "\xed\xa0\x80", false },         // a surrogate
-        { "\xf4\x90\x80\x80", false },     // above U+10FFFF
-        { "\xc3", false },                 // cut short
+        { "\xc0\x80", false },         // overlong NUL, the name that broke the folder scan
+        { "\xe0\x80\xaf", false },     // overlong slash
+        { "\xed\xa0\x80", false },     // a surrogate
+        { "\xf4\x90\x80\x80", false }, // above U+10FFFF
+        { "\xc3", false },             // cut short
         { "\xe2\x82", false },
-        { "\x80", false },                 // a lone continuation byte
+        { "\x80", false }, // a lone continuation byte
         { "\xff", false },
         { std::string("a\0b", 3), false }, // NUL inside
     };

@@ -75,11 +75,13 @@ TEST_F(AboutPanelTest, Zones)
         bool link, manual, row;
     };
     const Case withManual[] = {
-        { 13, 75, false, false, false }, { 14, 75, true, false, false }, { 205, 75, true, false, false }, { 206, 75, false, false, false },
-        { 14, 69, false, false, false }, { 14, 70, true, false, false }, { 14, 85, true, false, false }, { 14, 86, false, false, false },
-        { 215, 75, false, false, false }, { 216, 75, false, true, false }, { 285, 75, false, true, false }, { 286, 75, false, false, false },
-        { 100, 213, false, false, false }, { 100, 214, false, false, true }, { 100, 239, false, false, true }, { 100, 240, false, false, false },
-        { 13, 220, false, false, false }, { 14, 220, false, false, true }, { 285, 220, false, false, true }, { 286, 220, false, false, false },
+        { 13, 75, false, false, false },   { 14, 75, true, false, false },    { 205, 75, true, false, false },
+        { 206, 75, false, false, false },  { 14, 69, false, false, false },   { 14, 70, true, false, false },
+        { 14, 85, true, false, false },    { 14, 86, false, false, false },   { 215, 75, false, false, false },
+        { 216, 75, false, true, false },   { 285, 75, false, true, false },   { 286, 75, false, false, false },
+        { 100, 213, false, false, false }, { 100, 214, false, false, true },  { 100, 239, false, false, true },
+        { 100, 240, false, false, false }, { 13, 220, false, false, false },  { 14, 220, false, false, true },
+        { 285, 220, false, false, true },  { 286, 220, false, false, false },
     };
     for (const auto& c : withManual)
     {

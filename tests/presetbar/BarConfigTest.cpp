@@ -45,7 +45,8 @@ TEST(BarConfig, ThisProductsSettings)
 TEST(BarConfig, TheDownloadLinkNamesThisPlatform)
 {
     EXPECT_EQ(quorin::bar::downloadLinkFor(""), "");
-    EXPECT_EQ(quorin::bar::downloadLinkFor("https://quorin.invalid/get?p=zqvq5"), "https://quorin.invalid/get?p=zqvq5&os=linux");
+    EXPECT_EQ(quorin::bar::downloadLinkFor("https://quorin.invalid/get?p=zqvq5"),
+              "https://quorin.invalid/get?p=zqvq5&os=linux");
     EXPECT_EQ(quorin::bar::downloadLinkFor("https://quorin.invalid/get"), "https://quorin.invalid/get?os=linux");
 }
 } // namespace

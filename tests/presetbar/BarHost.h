@@ -23,13 +23,15 @@ struct BarHost : juce::Component
         browserHeight = juce::jmax(312, 29 * juce::jmax(banks + 2, categories + 1) + 90);
         saveDialogHeight = 32 * ((categories + 2) / 3) + 168;
 
-        bar.onPopupBottomChanged = [this](int bottom) {
+        bar.onPopupBottomChanged = [this](int bottom)
+        {
             reports.push_back(bottom);
             popupBottom = bottom;
             setSize(1440, contentHeight());
         };
         addAndMakeVisible(bar);
-        for (auto* popup : std::initializer_list<juce::Component*> { &bar.dismiss, &bar.browser, &bar.saveDialog, &bar.aboutPanel })
+        for (auto* popup :
+             std::initializer_list<juce::Component*>{ &bar.dismiss, &bar.browser, &bar.saveDialog, &bar.aboutPanel })
             addChildComponent(*popup);
         bar.shadow.setOwner(&bar.browser);
         bar.tooltipWindow = std::make_unique<juce::TooltipWindow>(this, 700);

@@ -21,7 +21,7 @@ juce::Rectangle<int> inkBounds(const Snapshot& s, juce::Rectangle<int> area, juc
     juce::Rectangle<int> ink;
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)
-            if (! colourNear(s.image.getPixelAt(x, y), ground, tolerance))
+            if (!colourNear(s.image.getPixelAt(x, y), ground, tolerance))
                 ink = ink.isEmpty() ? juce::Rectangle<int>(x, y, 1, 1) : ink.getUnion({ x, y, 1, 1 });
     return ink;
 }
@@ -37,10 +37,7 @@ bool anyPixelNear(const Snapshot& s, juce::Rectangle<int> area, juce::uint32 col
     return false;
 }
 
-juce::String utf8(const char* text)
-{
-    return juce::String::fromUTF8(text);
-}
+juce::String utf8(const char* text) { return juce::String::fromUTF8(text); }
 
 // What a colour at this alpha gives over an opaque one.
 juce::uint32 over(juce::uint32 ground, juce::uint32 colour, float alpha)
@@ -52,7 +49,7 @@ class BarSnapshots : public ::testing::Test
 {
 protected:
     std::shared_ptr<Fonts> fonts = sharedBarFonts();
-    Backdrop backdrop { barBackground };
+    Backdrop backdrop{ barBackground };
 
     template <typename Widget>
     Snapshot shoot(Widget& widget, juce::Rectangle<int> bounds, const juce::String& name)
@@ -118,7 +115,7 @@ TEST_F(BarSnapshots, AnIconAloneOrATextAloneIsCentred)
     auto s = shootInPlace(next, { 0, 0, 30, 30 }, "bar-button-icon");
     auto ink = inkBounds(s, { 3, 3, 24, 24 }, 0xff1d1d20);
     // The chevron spans 6..11 of its 16 units, so it sits half a unit right of the centre.
-    EXPECT_NEAR(ink.getCentreX(), 8 + (int) std::lround(14.0 * 8.5 / 16.0), 1);
+    EXPECT_NEAR(ink.getCentreX(), 8 + (int)std::lround(14.0 * 8.5 / 16.0), 1);
     EXPECT_NEAR(ink.getCentreY(), 15, 1);
 
     BarButton save(*fonts, "Save", {});
@@ -146,13 +143,14 @@ TEST_F(BarSnapshots, TheDisplayShowsBadgeNameAndLabel)
     auto s = shootInPlace(lcd, { 0, 0, 380, 31 }, "bar-lcd");
     EXPECT_TRUE(colourNear(s.at(190, 3), 0xff0a0b0b, 1));
     EXPECT_TRUE(colourNear(s.at(12, 15), accent, 1)) << "badge";
-    EXPECT_TRUE(colourNear(s.at(190, 30), over(barBackground, 0xffffffff, 0x12 / 255.0f), 2)) << "faint edge under the screen";
+    EXPECT_TRUE(colourNear(s.at(190, 30), over(barBackground, 0xffffffff, 0x12 / 255.0f), 2))
+        << "faint edge under the screen";
     EXPECT_TRUE(colourNear(s.at(190, 0), 0xff000000, 2)) << "outline";
     EXPECT_TRUE(anyPixelNear(s, { 360, 10, 10, 10 }, dim, 16)) << "chevron";
     const auto label = barFont(fonts->plexMonoRegular, 10.0f, 0.1f).getStringWidthFloat(utf8("FACTORY \xc2\xb7 P001"));
-    EXPECT_TRUE(anyPixelNear(s, { 350 - (int) label, 8, (int) label, 14 }, dim, 16)) << "label";
+    EXPECT_TRUE(anyPixelNear(s, { 350 - (int)label, 8, (int)label, 14 }, dim, 16)) << "label";
     const auto badge = barFont(fonts->plexMonoBold, 10.0f, 0.12f).getStringWidthFloat("HALL") + 10.0f;
-    EXPECT_TRUE(anyPixelNear(s, { (int) badge + 20, 6, 100, 18 }, accent)) << "name";
+    EXPECT_TRUE(anyPixelNear(s, { (int)badge + 20, 6, 100, 18 }, accent)) << "name";
 
     lcd.setContent("", "Concert Hall", false, "", juce::Colour(accent));
     s = shootInPlace(lcd, { 0, 0, 380, 31 }, "bar-lcd-plain");
@@ -170,8 +168,9 @@ TEST_F(BarSnapshots, ALongNameEndsBeforeTheLabel)
         const juce::String label = withLabel ? utf8("USER \xc2\xb7 U012") : "";
         lcd.setContent("", name, false, label, juce::Colour(accent));
         const auto s = shootInPlace(lcd, { 0, 0, 380, 31 }, withLabel ? "bar-lcd-long" : "bar-lcd-long-nolabel");
-        const auto lw = withLabel ? barFont(fonts->plexMonoRegular, 10.0f, 0.1f).getStringWidthFloat(label) + 10.0f : 0.0f;
-        const int right = 380 - 30 - (int) std::ceil(lw);
+        const auto lw =
+            withLabel ? barFont(fonts->plexMonoRegular, 10.0f, 0.1f).getStringWidthFloat(label) + 10.0f : 0.0f;
+        const int right = 380 - 30 - (int)std::ceil(lw);
         const auto nameInk = inkBounds(s, { 2, 3, right - 2, 24 }, 0xff0a0b0b);
         EXPECT_GT(nameInk.getRight(), right - 30) << "the name fills its room";
         EXPECT_FALSE(anyPixelNear(s, { right, 3, 380 - right, 24 }, accent, 30)) << "and stops there";
@@ -181,7 +180,7 @@ TEST_F(BarSnapshots, ALongNameEndsBeforeTheLabel)
 class PillSnapshots : public BarSnapshots
 {
 protected:
-    UpdatePill pill { *fonts };
+    UpdatePill pill{ *fonts };
     float labelWidth = 0;
     int width = 0;
 
@@ -221,10 +220,10 @@ TEST_F(PillSnapshots, IdleHoveredAndOverTheCross)
         const auto tinted = over(fill, accent, c.tint);
         EXPECT_TRUE(colourNear(s.at(labelWidth + 40, 15), tinted, 2));
         EXPECT_TRUE(colourNear(s.at(labelWidth + 40, 0), accent, 2)) << "outline";
-        EXPECT_TRUE(colourNear(s.at((float) width - 27, 15), over(tinted, accent, 0x73 / 255.0f), 2)) << "separator";
-        EXPECT_TRUE(colourNear(s.at((float) width - 14, 15), c.cross, 40)) << "cross";
+        EXPECT_TRUE(colourNear(s.at((float)width - 27, 15), over(tinted, accent, 0x73 / 255.0f), 2)) << "separator";
+        EXPECT_TRUE(colourNear(s.at((float)width - 14, 15), c.cross, 40)) << "cross";
         EXPECT_TRUE(anyPixelNear(s, { 12, 8, 14, 14 }, accent, 16)) << "download arrow";
-        EXPECT_TRUE(anyPixelNear(s, { 33, 8, (int) labelWidth, 14 }, accent, 16)) << "label";
+        EXPECT_TRUE(anyPixelNear(s, { 33, 8, (int)labelWidth, 14 }, accent, 16)) << "label";
         EXPECT_TRUE(colourNear(s.at(1, 1), barBackground, 8)) << "round end";
     }
     EXPECT_NE(over(fill, accent, 26 / 255.0f), over(fill, accent, 46 / 255.0f));
@@ -233,13 +232,14 @@ TEST_F(PillSnapshots, IdleHoveredAndOverTheCross)
 // All of them together at twice the size, for the eye.
 TEST_F(PillSnapshots, SheetOfTheBarsWidgets)
 {
-    Backdrop sheet { barBackground };
+    Backdrop sheet{ barBackground };
     sheet.setBounds(0, 0, 900, 100);
     BarButton presets(*fonts, "Presets", iconFromSvgPath("M2 4h12M2 8h12M2 12h8"));
     BarButton prev(*fonts, "", iconFromSvgPath("M10 3 5 8l5 5"));
     BarButton save(*fonts, "Save", iconFromSvgPath("M3 2h8l2 2v10H3zM5 2v4h6V2M5 14v-4h6v4"));
     BarButton init(*fonts, "Init", iconFromSvgPath("M3 8a5 5 0 1 0 1.5-3.5M3 2v3h3"));
-    auto sunIcon = iconFromSvgPath("M8 1.5v2M8 12.5v2M1.5 8h2M12.5 8h2M3.4 3.4l1.4 1.4M11.2 11.2l1.4 1.4M3.4 12.6l1.4-1.4M11.2 4.8l1.4-1.4");
+    auto sunIcon = iconFromSvgPath(
+        "M8 1.5v2M8 12.5v2M1.5 8h2M12.5 8h2M3.4 3.4l1.4 1.4M11.2 11.2l1.4 1.4M3.4 12.6l1.4-1.4M11.2 4.8l1.4-1.4");
     sunIcon.addEllipse(5.8f, 5.8f, 4.4f, 4.4f);
     BarButton settings(*fonts, "", sunIcon);
     Lcd lcd(*fonts);

@@ -7,22 +7,26 @@ inline juce::MouseEvent mouseAt(juce::Component& c, float x, float y, int clicks
 {
     const auto now = juce::Time::getCurrentTime();
     const juce::Point<float> p(x, y);
-    return { juce::Desktop::getInstance().getMainMouseSource(), p, {}, juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f,
-             &c, &c, now, p, now, clicks, dragged };
+    return { juce::Desktop::getInstance().getMainMouseSource(),
+             p,
+             {},
+             juce::MouseInputSource::defaultPressure,
+             0.0f,
+             0.0f,
+             0.0f,
+             0.0f,
+             &c,
+             &c,
+             now,
+             p,
+             now,
+             clicks,
+             dragged };
 }
 
-inline void clickAt(juce::Component& c, float x, float y, int clicks = 1)
-{
-    c.mouseUp(mouseAt(c, x, y, clicks));
-}
+inline void clickAt(juce::Component& c, float x, float y, int clicks = 1) { c.mouseUp(mouseAt(c, x, y, clicks)); }
 
-inline juce::KeyPress keyOf(int code, juce::ModifierKeys mods = {})
-{
-    return { code, mods, 0 };
-}
+inline juce::KeyPress keyOf(int code, juce::ModifierKeys mods = {}) { return { code, mods, 0 }; }
 
 // Lets the text editors deliver their text-change notices, which they post as messages.
-inline void deliverMessages()
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
-}
+inline void deliverMessages() { juce::MessageManager::getInstance()->runDispatchLoopUntil(20); }

@@ -15,8 +15,8 @@ namespace
 juce::MouseEvent mouseAt(juce::Component& c, float x, bool dragged = false)
 {
     const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), { x, 15.0f }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c,
-                            now, { dragged ? 0.0f : x, 15.0f }, now, 1, dragged);
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), { x, 15.0f }, {}, 0.0f, 0.0f, 0.0f, 0.0f,
+                            0.0f, &c, &c, now, { dragged ? 0.0f : x, 15.0f }, now, 1, dragged);
 }
 
 TEST(BarFonts, OneSetWhileAnyBarHoldsIt)
@@ -48,13 +48,15 @@ TEST(BarFonts, SizesArePointHeightsAndTrackingIsTheKerningFactor)
     EXPECT_NEAR(font.getHeightInPoints(), 11.0f, 0.01f);
     EXPECT_FLOAT_EQ(font.getExtraKerningFactor(), 0.05f);
     EXPECT_EQ(font.getTypefacePtr(), fonts->archivoSemiBold);
-    EXPECT_GT(barFont(fonts->archivoSemiBold, 11.0f, 0.2f).getStringWidthFloat("PRESETS"), font.getStringWidthFloat("PRESETS"));
+    EXPECT_GT(barFont(fonts->archivoSemiBold, 11.0f, 0.2f).getStringWidthFloat("PRESETS"),
+              font.getStringWidthFloat("PRESETS"));
 }
 
 TEST(BarButton, IdealWidthFitsIconAndText)
 {
     const auto fonts = sharedBarFonts();
-    const auto t = [&](const char* text) { return barFont(fonts->archivoSemiBold, 11.0f, 0.06f).getStringWidthFloat(text); };
+    const auto t = [&](const char* text)
+    { return barFont(fonts->archivoSemiBold, 11.0f, 0.06f).getStringWidthFloat(text); };
     const auto chevron = iconFromSvgPath("M10 3 5 8l5 5");
     struct Case
     {
@@ -62,8 +64,9 @@ TEST(BarButton, IdealWidthFitsIconAndText)
         bool icon;
         int expected;
     };
-    for (const auto& c : { Case { "", false, 30 }, Case { "", true, 30 }, Case { "Save", false, juce::roundToInt(26.0f + t("SAVE")) },
-                           Case { "Presets", true, juce::roundToInt(47.0f + t("PRESETS")) } })
+    for (const auto& c :
+         { Case{ "", false, 30 }, Case{ "", true, 30 }, Case{ "Save", false, juce::roundToInt(26.0f + t("SAVE")) },
+           Case{ "Presets", true, juce::roundToInt(47.0f + t("PRESETS")) } })
     {
         BarButton button(*fonts, c.text, c.icon ? chevron : juce::Path());
         EXPECT_EQ(button.idealWidth(), c.expected) << c.text << c.icon;
@@ -142,12 +145,9 @@ TEST(BarLcd, RepaintsOnlyWhenItsContentChanges)
         juce::uint32 colour;
     };
     const Change changes[] = {
-        { "tag", "Hall", "", false, "", 0xff8fa9e0 },
-        { "name", "Hall", name, false, "", 0xff8fa9e0 },
-        { "modified", "Hall", name, true, "", 0xff8fa9e0 },
-        { "label", "Hall", name, true, "P001", 0xff8fa9e0 },
-        { "colour", "Hall", name, true, "P001", 0xffa8bbb4 },
-        { "tag case", "HALL", name, true, "P001", 0xffa8bbb4 },
+        { "tag", "Hall", "", false, "", 0xff8fa9e0 },         { "name", "Hall", name, false, "", 0xff8fa9e0 },
+        { "modified", "Hall", name, true, "", 0xff8fa9e0 },   { "label", "Hall", name, true, "P001", 0xff8fa9e0 },
+        { "colour", "Hall", name, true, "P001", 0xffa8bbb4 }, { "tag case", "HALL", name, true, "P001", 0xffa8bbb4 },
     };
     for (const auto& c : changes)
     {
@@ -172,7 +172,8 @@ TEST(BarField, EscapeAndReturnReachTheParentUnlessOnKeyTakesThem)
     EXPECT_FALSE(field.keyPressed(escape));
     EXPECT_FALSE(field.keyPressed(enter));
     juce::Array<int> seen;
-    field.onKey = [&](const juce::KeyPress& key) {
+    field.onKey = [&](const juce::KeyPress& key)
+    {
         seen.add(key.getKeyCode());
         return key == enter;
     };
@@ -206,9 +207,9 @@ TEST(UpdatePill, ShownOnlyForANewerBuildThatIsNotHidden)
         bool shown;
     };
     const Case cases[] = {
-        { true, 6, 7, 0, true },   { false, 6, 7, 0, false }, { true, 0, 7, 0, false }, { true, -1, 7, 0, false },
-        { true, 6, 6, 0, false },  { true, 6, 5, 0, false },  { true, 6, 7, 7, false }, { true, 6, 7, 6, true },
-        { true, 6, 8, 7, true },   { true, 6, 7, 9, false },  { true, 1, 2, 1, true },
+        { true, 6, 7, 0, true },  { false, 6, 7, 0, false }, { true, 0, 7, 0, false }, { true, -1, 7, 0, false },
+        { true, 6, 6, 0, false }, { true, 6, 5, 0, false },  { true, 6, 7, 7, false }, { true, 6, 7, 6, true },
+        { true, 6, 8, 7, true },  { true, 6, 7, 9, false },  { true, 1, 2, 1, true },
     };
     for (const auto& c : cases)
         EXPECT_EQ(updatePillShown({ c.check, c.ignored, c.latest, 0, 0 }, c.current), c.shown)
@@ -219,7 +220,7 @@ class UpdatePillMouse : public ::testing::Test
 {
 protected:
     std::shared_ptr<Fonts> fonts = sharedBarFonts();
-    UpdatePill pill { *fonts };
+    UpdatePill pill{ *fonts };
     int downloads = 0, hides = 0;
 
     void SetUp() override

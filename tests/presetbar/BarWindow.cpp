@@ -13,10 +13,7 @@
 
 namespace
 {
-void say(const juce::String& line)
-{
-    std::cout << line << std::endl;
-}
+void say(const juce::String& line) { std::cout << line << std::endl; }
 
 class Watcher : public juce::Timer
 {
@@ -29,10 +26,11 @@ public:
         if (const bool shown = browser.isVisible(); shown != browserShown)
         {
             browserShown = shown;
-            say(juce::String("browser ") + (shown ? "shown" : "hidden") + (shown && browser.searchField.hasKeyboardFocus(true) ? " focus search" : ""));
+            say(juce::String("browser ") + (shown ? "shown" : "hidden")
+                + (shown && browser.searchField.hasKeyboardFocus(true) ? " focus search" : ""));
         }
         const auto text = browser.searchField.getText();
-        const auto rows = (int) browser.list.rows.size();
+        const auto rows = (int)browser.list.rows.size();
         if (text != searchText || rows != rowCount)
         {
             searchText = text;
@@ -54,8 +52,8 @@ public:
 private:
     BarHost& host;
     bool browserShown = false;
-    juce::String searchText { "-" };
-    juce::String shownName { "-" };
+    juce::String searchText{ "-" };
+    juce::String shownName{ "-" };
     int rowCount = -1;
     const juce::uint32 deadline = juce::Time::getMillisecondCounter() + 60000;
 };
@@ -70,7 +68,7 @@ int main(int argc, char** argv)
     }
     ignoreXErrors();
     juce::ScopedJuceInitialiser_GUI gui;
-    const juce::File work { juce::String(juce::CharPointer_UTF8(argv[1])) };
+    const juce::File work{ juce::String(juce::CharPointer_UTF8(argv[1])) };
     // Nothing is ever opened outside: the links and the folder are only reported.
     quorin::bar::launcher() = [](const juce::String& target) { say("launch " + target); };
 
@@ -84,7 +82,8 @@ int main(int argc, char** argv)
 
     BarHost host(testBarConfig(work.getChildFile("QUORIN/zqvq5.upd")), &presets);
     const auto reports = host.bar.onPopupBottomChanged;
-    host.bar.onPopupBottomChanged = [&host, reports](int bottom) {
+    host.bar.onPopupBottomChanged = [&host, reports](int bottom)
+    {
         reports(bottom);
         say("popup bottom " + juce::String(bottom));
     };

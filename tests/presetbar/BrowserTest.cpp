@@ -27,9 +27,13 @@ protected:
         browser->setBounds(0, 0, 760, 351);
     }
 
-    int loads() const { return (int) (applied.size() + (size_t) restoredTags.size()); }
+    int loads() const { return (int)(applied.size() + (size_t)restoredTags.size()); }
     const std::vector<int>& rows() const { return browser->list.rows; }
-    int viewY() { return dynamic_cast<juce::Viewport*>(browser->list.getParentComponent()->getParentComponent())->getViewPositionY(); }
+    int viewY()
+    {
+        return dynamic_cast<juce::Viewport*>(browser->list.getParentComponent()->getParentComponent())
+            ->getViewPositionY();
+    }
 
     void search(const juce::String& text)
     {
@@ -55,7 +59,7 @@ TEST_F(BrowserTest, ListFollowsBankTypeAndSearch)
     const auto halls = rows();
     ASSERT_FALSE(halls.empty());
     for (int e : halls)
-        EXPECT_TRUE(m->entries[(size_t) e].name.containsIgnoreCase("hall"));
+        EXPECT_TRUE(m->entries[(size_t)e].name.containsIgnoreCase("hall"));
     for (const char* text : { "HALL", "  hall  " })
     {
         search(text);
@@ -69,7 +73,7 @@ TEST_F(BrowserTest, ListFollowsBankTypeAndSearch)
     browser->rebuild();
     ASSERT_FALSE(rows().empty());
     for (int e : rows())
-        EXPECT_EQ(m->entries[(size_t) e].category, "Hall");
+        EXPECT_EQ(m->entries[(size_t)e].category, "Hall");
     browser->selectedBank = 2;
     browser->rebuild();
     EXPECT_EQ(rows(), std::vector<int>({ indexOfName(*m, "Big Hall") }));
@@ -89,12 +93,12 @@ TEST_F(BrowserTest, ColumnClicksChooseBankAndType)
         int bank, type;
     };
     const Case cases[] = {
-        { 100, row(3), 3, 0 },       // Favourites
-        { 100, 30 + 29 * 4, 3, 0 },  // below the last bank row: nothing
+        { 100, row(3), 3, 0 },          // Favourites
+        { 100, 30 + 29 * 4, 3, 0 },     // below the last bank row: nothing
         { 250, 30 + 29 * 8 + 1, 3, 8 }, // the last type
-        { 250, 30 + 29 * 9, 3, 8 },  // below it: nothing
-        { 100, 29, 3, 8 },           // the headings: nothing
-        { 500, row(1), 3, 8 },       // the list side: nothing
+        { 250, 30 + 29 * 9, 3, 8 },     // below it: nothing
+        { 100, 29, 3, 8 },              // the headings: nothing
+        { 500, row(1), 3, 8 },          // the list side: nothing
         { 169, row(1), 1, 8 },
         { 170, row(0), 1, 0 },
     };
@@ -123,7 +127,7 @@ TEST_F(BrowserTest, StarTogglesTheFavouriteAndTheRowLoads)
 {
     browser->rebuild();
     auto& list = browser->list;
-    const float w = (float) list.getWidth();
+    const float w = (float)list.getWidth();
     ASSERT_EQ(w, 760 - 322 - 6);
 
     // The star zone: within 11 pixels of its centre, on any row.
@@ -162,7 +166,7 @@ TEST_F(BrowserTest, UnstarringInFavouritesRemovesTheRow)
     EXPECT_EQ(rows(), std::vector<int>({ 4, mine })); // list order, not the order added
     EXPECT_EQ(m->countInBank(3), 2);
 
-    clickAt(browser->list, (float) browser->list.getWidth() - 44, 14);
+    clickAt(browser->list, (float)browser->list.getWidth() - 44, 14);
     EXPECT_EQ(rows(), std::vector<int>({ mine }));
     EXPECT_EQ(m->countInBank(3), 1);
     EXPECT_EQ(readBytes(folder.getChildFile("favourites.txt")), "U:Mine.zqvq5preset");
@@ -173,7 +177,7 @@ TEST_F(BrowserTest, StarShowsWhatTheFavouritesFileHolds)
     // A folder where "favourites.txt" goes: the write fails and the star stays off.
     writeBytes(folder.getChildFile("favourites.txt").getChildFile("inside"), "keep");
     browser->rebuild();
-    clickAt(browser->list, (float) browser->list.getWidth() - 44, 14);
+    clickAt(browser->list, (float)browser->list.getWidth() - 44, 14);
     EXPECT_TRUE(m->favourites.isEmpty());
     EXPECT_EQ(m->countInBank(3), 0);
 }
@@ -190,7 +194,7 @@ TEST_F(BrowserTest, KeysAuditionAndClose)
     // No current entry: Up the last row, Down the first.
     m->resetToInit();
     EXPECT_TRUE(browser->handleKey(up));
-    EXPECT_EQ(applied.back(), m->entries[(size_t) list.back()].builtInIndex);
+    EXPECT_EQ(applied.back(), m->entries[(size_t)list.back()].builtInIndex);
     m->resetToInit();
     EXPECT_TRUE(browser->handleKey(down));
     EXPECT_EQ(m->currentIndex, list[0]);
@@ -207,8 +211,9 @@ TEST_F(BrowserTest, KeysAuditionAndClose)
     EXPECT_EQ(applied.size(), 6u);
 
     // Modified arrows and other keys are the search field's.
-    for (const auto& k : { keyOf(juce::KeyPress::downKey, juce::ModifierKeys::shiftModifier), keyOf(juce::KeyPress::upKey, juce::ModifierKeys::altModifier),
-                           keyOf('a'), keyOf(juce::KeyPress::returnKey, juce::ModifierKeys::ctrlModifier) })
+    for (const auto& k : { keyOf(juce::KeyPress::downKey, juce::ModifierKeys::shiftModifier),
+                           keyOf(juce::KeyPress::upKey, juce::ModifierKeys::altModifier), keyOf('a'),
+                           keyOf(juce::KeyPress::returnKey, juce::ModifierKeys::ctrlModifier) })
         EXPECT_FALSE(browser->handleKey(k));
     EXPECT_EQ(applied.size(), 6u);
     EXPECT_EQ(closes, 0);
@@ -284,8 +289,10 @@ TEST_F(BrowserTest, OpenUserFolderCreatesItAndGoesThroughTheLauncher)
 TEST_F(BrowserTest, LayoutPlacesTheFieldTheListAndTheFooter)
 {
     EXPECT_EQ(browser->searchField.getBounds(), juce::Rectangle<int>(331, 11, 760 - 341, 28));
-    EXPECT_EQ(browser->list.getParentComponent()->getParentComponent()->getBounds(), juce::Rectangle<int>(321, 47, 760 - 322, 351 - 99));
-    EXPECT_EQ(browser->saveAsButton.getBounds(), juce::Rectangle<int>(12, 351 - 41, browser->saveAsButton.idealWidth(), 30));
+    EXPECT_EQ(browser->list.getParentComponent()->getParentComponent()->getBounds(),
+              juce::Rectangle<int>(321, 47, 760 - 322, 351 - 99));
+    EXPECT_EQ(browser->saveAsButton.getBounds(),
+              juce::Rectangle<int>(12, 351 - 41, browser->saveAsButton.idealWidth(), 30));
     EXPECT_EQ(browser->initButton.getX(), browser->saveAsButton.getRight() + 8);
     EXPECT_EQ(browser->openFolderButton.getX(), browser->initButton.getRight() + 8);
     EXPECT_EQ(browser->list.getHeight(), 29 * 100);

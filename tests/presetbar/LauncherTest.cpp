@@ -22,12 +22,13 @@ TEST_F(Launching, OpensWebLinksOnly)
 {
     EXPECT_TRUE(quorin::bar::openLink("https://quorin.invalid/dsp/zqv-q5"));
     EXPECT_TRUE(quorin::bar::openLink("http://quorin.invalid/get?p=zqvq5&os=linux"));
-    for (const char* refused : { "", "quorin.invalid", "file:///etc/passwd", "ftp://quorin.invalid/", "javascript:alert(1)",
-                                 "https://quorin.invalid/\"; touch pwned; \"", "https://quorin.invalid/$(touch pwned)",
-                                 "https://quorin.invalid/`touch pwned`", "https://quorin.invalid/a\\b",
-                                 "https://quorin.invalid/a\nb" })
+    for (const char* refused :
+         { "", "quorin.invalid", "file:///etc/passwd", "ftp://quorin.invalid/", "javascript:alert(1)",
+           "https://quorin.invalid/\"; touch pwned; \"", "https://quorin.invalid/$(touch pwned)",
+           "https://quorin.invalid/`touch pwned`", "https://quorin.invalid/a\\b", "https://quorin.invalid/a\nb" })
         EXPECT_FALSE(quorin::bar::openLink(refused)) << refused;
-    EXPECT_EQ(launched, juce::StringArray({ "https://quorin.invalid/dsp/zqv-q5", "http://quorin.invalid/get?p=zqvq5&os=linux" }));
+    EXPECT_EQ(launched,
+              juce::StringArray({ "https://quorin.invalid/dsp/zqv-q5", "http://quorin.invalid/get?p=zqvq5&os=linux" }));
 }
 
 TEST_F(Launching, OpensExistingFoldersWithoutShellCharacters)

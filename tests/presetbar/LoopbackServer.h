@@ -42,18 +42,18 @@ public:
         // Sends everything, unless the client goes away or the server stops; false then.
         bool send(std::string_view bytes)
         {
-            while (! bytes.empty())
+            while (!bytes.empty())
             {
-                if (! server.running())
+                if (!server.running())
                     return false;
-                pollfd p { fd, POLLOUT, 0 };
+                pollfd p{ fd, POLLOUT, 0 };
                 if (::poll(&p, 1, 50) <= 0)
                     continue;
                 const auto n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
                 if (n <= 0)
                     return false;
                 server.sent += n;
-                bytes.remove_prefix((size_t) n);
+                bytes.remove_prefix((size_t)n);
             }
             return true;
         }
@@ -64,9 +64,9 @@ public:
             const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
             while (std::chrono::steady_clock::now() < end)
             {
-                if (! server.running())
+                if (!server.running())
                     return false;
-                pollfd p { fd, POLLIN, 0 };
+                pollfd p{ fd, POLLIN, 0 };
                 if (::poll(&p, 1, 20) > 0)
                 {
                     char c;
@@ -93,13 +93,13 @@ public:
         : script(std::move(s)), deadline(std::chrono::steady_clock::now() + lifetime)
     {
         listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address {};
+        sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         address.sin_port = 0;
         socklen_t length = sizeof(address);
-        if (listener < 0 || ::bind(listener, (sockaddr*) &address, sizeof(address)) != 0 || ::listen(listener, 4) != 0
-            || ::getsockname(listener, (sockaddr*) &address, &length) != 0)
+        if (listener < 0 || ::bind(listener, (sockaddr*)&address, sizeof(address)) != 0 || ::listen(listener, 4) != 0
+            || ::getsockname(listener, (sockaddr*)&address, &length) != 0)
             throw std::runtime_error("no loopback listener");
         portNumber = ntohs(address.sin_port);
         thread = std::thread([this] { serve(); });
@@ -129,7 +129,7 @@ public:
     bool waitUntil(const std::function<bool()>& condition, int ms) const
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (! condition())
+        while (!condition())
         {
             if (std::chrono::steady_clock::now() >= end)
                 return false;
@@ -142,18 +142,19 @@ public:
     static std::string reply(int status, const std::string& body, const std::string& headers = {})
     {
         const char* reason = status == 200 ? "OK" : status == 302 ? "Found" : status == 404 ? "Not Found" : "Error";
-        return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: application/json\r\nContent-Length: "
-               + std::to_string(body.size()) + "\r\n" + headers + "\r\n" + body;
+        return "HTTP/1.1 " + std::to_string(status) + " " + reason
+               + "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n"
+               + headers + "\r\n" + body;
     }
 
 private:
-    bool running() const { return ! stopRequested && std::chrono::steady_clock::now() < deadline; }
+    bool running() const { return !stopRequested && std::chrono::steady_clock::now() < deadline; }
 
     void serve()
     {
         while (running())
         {
-            pollfd p { listener, POLLIN, 0 };
+            pollfd p{ listener, POLLIN, 0 };
             if (::poll(&p, 1, 20) <= 0)
                 continue;
             const int fd = ::accept(listener, nullptr, nullptr);
@@ -167,7 +168,7 @@ private:
                 int n = 0;
                 {
                     const std::lock_guard lock(mutex);
-                    n = (int) seen.size();
+                    n = (int)seen.size();
                     seen.push_back(request);
                 }
                 script(connection, request, n);
@@ -185,20 +186,21 @@ private:
         std::string head;
         while (head.find("\r\n\r\n") == std::string::npos)
         {
-            if (! running())
+            if (!running())
                 return false;
-            pollfd p { fd, POLLIN, 0 };
+            pollfd p{ fd, POLLIN, 0 };
             if (::poll(&p, 1, 20) <= 0)
                 continue;
             char buffer[1024];
             const auto n = ::recv(fd, buffer, sizeof(buffer), 0);
             if (n <= 0)
                 return false;
-            head.append(buffer, (size_t) n);
+            head.append(buffer, (size_t)n);
         }
         request.line = head.substr(0, head.find("\r\n"));
         request.host.clear();
-        for (size_t at = head.find("\r\n"); at != std::string::npos && at + 2 < head.size(); at = head.find("\r\n", at + 2))
+        for (size_t at = head.find("\r\n"); at != std::string::npos && at + 2 < head.size();
+             at = head.find("\r\n", at + 2))
         {
             const auto line = head.substr(at + 2, head.find("\r\n", at + 2) - at - 2);
             if (line.size() > 5 && (line.compare(0, 5, "Host:") == 0 || line.compare(0, 5, "host:") == 0))
@@ -211,10 +213,10 @@ private:
     const std::chrono::steady_clock::time_point deadline;
     int listener = -1;
     int portNumber = 0;
-    std::atomic<bool> stopRequested { false };
-    std::atomic<int> accepted { 0 };
-    std::atomic<int> ended { 0 };
-    std::atomic<long long> sent { 0 };
+    std::atomic<bool> stopRequested{ false };
+    std::atomic<int> accepted{ 0 };
+    std::atomic<int> ended{ 0 };
+    std::atomic<long long> sent{ 0 };
     mutable std::mutex mutex;
     std::vector<Request> seen;
     std::thread thread;

@@ -35,13 +35,13 @@ protected:
     }
     quorin::PresetBar& start() { return start(testBarConfig(stateFile)); }
 
-    int loads() const { return (int) (applied.size() + (size_t) restoredTags.size()); }
+    int loads() const { return (int)(applied.size() + (size_t)restoredTags.size()); }
 
     int indexOfFile(const juce::File& file) const
     {
         for (size_t i = 0; i < m->entries.size(); ++i)
             if (juce::File(m->entries[i].file) == file)
-                return (int) i;
+                return (int)i;
         return -1;
     }
 
@@ -57,7 +57,11 @@ protected:
         deliverMessages();
     }
 
-    bool anyPopupShown() { return bar().browser.isVisible() || bar().saveDialog.isVisible() || bar().aboutPanel.isVisible() || bar().dismiss.isVisible(); }
+    bool anyPopupShown()
+    {
+        return bar().browser.isVisible() || bar().saveDialog.isVisible() || bar().aboutPanel.isVisible()
+               || bar().dismiss.isVisible();
+    }
 };
 } // namespace
 
@@ -94,7 +98,8 @@ TEST_F(PresetBarTest, ButtonRowOffsetMakesRoomForAWideName)
     const auto logo = fonts->logo.getBounds();
     ASSERT_GT(logo.getHeight(), 0.0f);
     const float logoW = logo.getWidth() * 20.0f / logo.getHeight();
-    const auto nameWidth = [&](const juce::String& name) { return quorin::bar::barFont(fonts->archivoExtraBold, 13.0f, 0.05f).getStringWidthFloat(name); };
+    const auto nameWidth = [&](const juce::String& name)
+    { return quorin::bar::barFont(fonts->archivoExtraBold, 13.0f, 0.05f).getStringWidthFloat(name); };
 
     auto config = testBarConfig(stateFile);
     config.shortName = "Q";
@@ -108,10 +113,11 @@ TEST_F(PresetBarTest, ButtonRowOffsetMakesRoomForAWideName)
     auto& b = start(config);
     EXPECT_EQ(b.buttonRowOffset, o);
     const std::pair<juce::Component*, juce::Rectangle<int>> layout[] = {
-        { &b.presetsButton, { o + 113, 9, 110, 30 } }, { &b.prevButton, { o + 231, 9, 30, 30 } }, { &b.lcd, { o + 269, 9, 380, 31 } },
-        { &b.nextButton, { o + 657, 9, 30, 30 } },     { &b.saveButton, { o + 712, 9, 83, 30 } }, { &b.initButton, { o + 803, 9, 74, 30 } },
-        { &b.settingsButton, { 1398, 9, 30, 30 } },    { &b.browser, { o + 112, 44, 760, 351 } }, { &b.saveDialog, { o + 269, 44, 380, 264 } },
-        { &b.aboutPanel, { 1128, 44, 300, 258 } },
+        { &b.presetsButton, { o + 113, 9, 110, 30 } }, { &b.prevButton, { o + 231, 9, 30, 30 } },
+        { &b.lcd, { o + 269, 9, 380, 31 } },           { &b.nextButton, { o + 657, 9, 30, 30 } },
+        { &b.saveButton, { o + 712, 9, 83, 30 } },     { &b.initButton, { o + 803, 9, 74, 30 } },
+        { &b.settingsButton, { 1398, 9, 30, 30 } },    { &b.browser, { o + 112, 44, 760, 351 } },
+        { &b.saveDialog, { o + 269, 44, 380, 264 } },  { &b.aboutPanel, { 1128, 44, 300, 258 } },
     };
     for (const auto& [component, bounds] : layout)
         EXPECT_EQ(component->getBounds(), bounds) << component->getName();
@@ -211,7 +217,7 @@ TEST_F(PresetBarTest, SaveOnAUserPresetOverwritesOnlyItsOwnFile)
     EXPECT_FALSE(b.saveDialog.isVisible());
     EXPECT_NE(readBytes(padFile), padBytes);
     EXPECT_TRUE(readBytes(padFile).contains("romTail=\"0.5\""));
-    EXPECT_EQ(juce::File(m->entries[(size_t) m->currentIndex].file), padFile);
+    EXPECT_EQ(juce::File(m->entries[(size_t)m->currentIndex].file), padFile);
 
     // "Pad old" is named "Pad", which maps to another existing file: that file stays as it is and
     // the dialog opens with the question; only its Save overwrites "Pad".
@@ -243,7 +249,7 @@ TEST_F(PresetBarTest, SaveOnAUserPresetOverwritesOnlyItsOwnFile)
     EXPECT_FALSE(b.saveDialog.isVisible());
     EXPECT_TRUE(presetFile("Lead.zqvq5preset").existsAsFile());
     EXPECT_EQ(readBytes(leadOld), leadBytes);
-    EXPECT_EQ(juce::File(m->entries[(size_t) m->currentIndex].file), presetFile("Lead.zqvq5preset"));
+    EXPECT_EQ(juce::File(m->entries[(size_t)m->currentIndex].file), presetFile("Lead.zqvq5preset"));
 }
 
 TEST_F(PresetBarTest, AFailedSaveOpensTheDialogWithTheError)
@@ -301,7 +307,8 @@ TEST_F(PresetBarTest, PopupsReportTheirBottomAndTheLayerCatchesPresses)
     // With a popup shown, a press on any button of the bar meets the layer, which only closes it.
     b.toggleBrowser();
     host->setVisible(true);
-    for (auto* button : std::initializer_list<juce::Component*> { &b.settingsButton, &b.presetsButton, &b.saveButton, &b.lcd })
+    for (auto* button :
+         std::initializer_list<juce::Component*>{ &b.settingsButton, &b.presetsButton, &b.saveButton, &b.lcd })
         EXPECT_EQ(host->getComponentAt(button->getBounds().getCentre()), &b.dismiss);
     b.dismiss.mouseDown(mouseAt(b.dismiss, 1413, 24));
     EXPECT_FALSE(anyPopupShown());
@@ -405,7 +412,8 @@ TEST_F(PresetBarTest, RefreshFollowsTheLibrary)
 TEST_F(PresetBarTest, PillFollowsTheSharedStateFile)
 {
     auto& b = start();
-    const auto refreshTimes = [&](int n) {
+    const auto refreshTimes = [&](int n)
+    {
         for (int i = 0; i < n; ++i)
             b.refresh();
     };
@@ -415,12 +423,13 @@ TEST_F(PresetBarTest, PillFollowsTheSharedStateFile)
     EXPECT_EQ(b.updatePill.latestBuild, 7);
     EXPECT_EQ(b.updatePill.currentBuild, 6);
     const auto fonts = quorin::bar::sharedBarFonts();
-    const int p = juce::roundToInt(quorin::bar::barFont(fonts->archivoSemiBold, 11.0f, 0.06f).getStringWidthFloat("BUILD 7") + 72.0f);
+    const int p = juce::roundToInt(
+        quorin::bar::barFont(fonts->archivoSemiBold, 11.0f, 0.06f).getStringWidthFloat("BUILD 7") + 72.0f);
     EXPECT_EQ(b.updatePill.getBounds(), juce::Rectangle<int>(1440 - 50 - p, 9, p, 30));
 
     // The cross hides build 7 in the file; build 8 brings the pill back.
     b.showPopup(b.browser);
-    clickAt(b.updatePill, (float) b.updatePill.getWidth() - 5, 15);
+    clickAt(b.updatePill, (float)b.updatePill.getWidth() - 5, 15);
     EXPECT_FALSE(anyPopupShown());
     EXPECT_FALSE(b.updatePill.isVisible());
     EXPECT_EQ(UpdateCheck::readState(stateFile).ignored, 7);
@@ -432,7 +441,8 @@ TEST_F(PresetBarTest, PillFollowsTheSharedStateFile)
     // A longer number while shown: the pill widens with its label, its right edge stays.
     UpdateCheck::writeState({ true, 7, 10000, 1, 0 }, stateFile);
     refreshTimes(10);
-    const int wide = juce::roundToInt(quorin::bar::barFont(fonts->archivoSemiBold, 11.0f, 0.06f).getStringWidthFloat("BUILD 10000") + 72.0f);
+    const int wide = juce::roundToInt(
+        quorin::bar::barFont(fonts->archivoSemiBold, 11.0f, 0.06f).getStringWidthFloat("BUILD 10000") + 72.0f);
     ASSERT_GT(wide, p);
     EXPECT_EQ(b.updatePill.getBounds(), juce::Rectangle<int>(1440 - 50 - wide, 9, wide, 30));
 

@@ -235,7 +235,7 @@ TEST_F(SaveDialogTest, TypeCellsChooseAndClear)
     clickAt(*dialog, 12 + 2 * (c + 8), 98 + 32 + 25); // column 2, row 1: the sixth category
     EXPECT_EQ(dialog->chosenCategory, "Delay");
     clickAt(*dialog, 12 + 2 * (c + 8) + 5, 98 + 32 + 5);
-    EXPECT_EQ(dialog->chosenCategory, ""); // the chosen one again: no type
+    EXPECT_EQ(dialog->chosenCategory, "");      // the chosen one again: no type
     clickAt(*dialog, 12 + c + 8, 98 + 64 + 26); // just below the last row
     EXPECT_EQ(dialog->chosenCategory, "");
     clickAt(*dialog, 12 + c + 8, 98 + 64);

@@ -23,7 +23,8 @@ TEST_F(UpdateRequest, AsksOnceWithTheProductsPathAndHost)
         ASSERT_TRUE(collect(*check, server));
         const auto requests = server.requests();
         ASSERT_EQ(requests.size(), 1u);
-        EXPECT_EQ(requests[0].line, suffix.empty() ? "GET /api/latest?p=zqvq5 HTTP/1.1" : "GET /svc/api/latest?p=zqvq5 HTTP/1.1");
+        EXPECT_EQ(requests[0].line,
+                  suffix.empty() ? "GET /api/latest?p=zqvq5 HTTP/1.1" : "GET /svc/api/latest?p=zqvq5 HTTP/1.1");
         EXPECT_EQ(requests[0].host, "127.0.0.1:" + std::to_string(server.port()));
         EXPECT_EQ(server.connections(), 1);
     }
@@ -38,7 +39,7 @@ TEST_F(UpdateRequest, AValidAnswerIsMergedIntoTheFileWithItsTime)
     writeState(true, 4, 5, stamped, 11); // another copy hides build 4 meanwhile
     now += 250;
     ASSERT_TRUE(collect(*check, server));
-    const UpdateState expected { true, 4, 7, stamped, now };
+    const UpdateState expected{ true, 4, 7, stamped, now };
     EXPECT_EQ(check->state, expected);
     EXPECT_EQ(UpdateCheck::readState(stateFile), expected);
     EXPECT_FALSE(check->collectResult()) << "an answer is taken over once";
@@ -47,9 +48,10 @@ TEST_F(UpdateRequest, AValidAnswerIsMergedIntoTheFileWithItsTime)
 TEST_F(UpdateRequest, OnlyAnOkAnswerForThisProductWithABuildInRangeCounts)
 {
     const auto json = [](const std::string& body) { return LoopbackServer::reply(200, body); };
-    const auto withBraceAt = [](int position) {
+    const auto withBraceAt = [](int position)
+    {
         const std::string start = R"({"prod":"zqvq5","build":7,"pad":")";
-        return start + std::string((size_t) position - start.size() - 2, 'x') + "\"}";
+        return start + std::string((size_t)position - start.size() - 2, 'x') + "\"}";
     };
     std::string accents;
     for (int i = 0; i < 3000; ++i)
@@ -92,11 +94,13 @@ TEST_F(UpdateRequest, OnlyAnOkAnswerForThisProductWithABuildInRangeCounts)
         SCOPED_TRACE(c.name);
         stateFile.deleteFile();
         writeState(true, 0, 0, 0, 11);
-        LoopbackServer server([&c](Connection& connection, const Request&, int) {
-            connection.send(c.reply);
-            if (c.reply.empty())
-                connection.close();
-        });
+        LoopbackServer server(
+            [&c](Connection& connection, const Request&, int)
+            {
+                connection.send(c.reply);
+                if (c.reply.empty())
+                    connection.close();
+            });
         auto check = makeCheck(server.base());
         EXPECT_EQ(collect(*check, server), c.build > 0);
         EXPECT_EQ(UpdateCheck::readState(stateFile).latest, c.build);
@@ -110,12 +114,14 @@ TEST_F(UpdateRequest, FollowsTwoRedirectsButNotThree)
     {
         SCOPED_TRACE(redirects);
         stateFile.deleteFile();
-        LoopbackServer server([redirects](Connection& c, const Request&, int n) {
-            if (n < redirects)
-                c.send(LoopbackServer::reply(302, "", "Location: /r" + std::to_string(n + 1) + "\r\n"));
-            else
-                c.send(good());
-        });
+        LoopbackServer server(
+            [redirects](Connection& c, const Request&, int n)
+            {
+                if (n < redirects)
+                    c.send(LoopbackServer::reply(302, "", "Location: /r" + std::to_string(n + 1) + "\r\n"));
+                else
+                    c.send(good());
+            });
         auto check = makeCheck(server.base());
         EXPECT_EQ(collect(*check, server), redirects == 2);
         const auto requests = server.requests();
@@ -128,16 +134,18 @@ TEST_F(UpdateRequest, FollowsTwoRedirectsButNotThree)
 TEST_F(UpdateRequest, AHundredMegabyteReplyIsReadOnlyAsFarAsItIsParsed)
 {
     constexpr long long hundredMegabytes = 100LL << 20;
-    LoopbackServer server([](Connection& c, const Request&, int) {
-        if (! c.send("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n"
-                     R"({"prod":"zqvq5","build":7})"))
-            return;
-        const std::string spaces(64 * 1024, ' ');
-        for (long long sent = 0; sent < hundredMegabytes && c.send(spaces); sent += (long long) spaces.size())
+    LoopbackServer server(
+        [](Connection& c, const Request&, int)
         {
-        }
-        c.close();
-    });
+            if (!c.send("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n"
+                        R"({"prod":"zqvq5","build":7})"))
+                return;
+            const std::string spaces(64 * 1024, ' ');
+            for (long long sent = 0; sent < hundredMegabytes && c.send(spaces); sent += (long long)spaces.size())
+            {
+            }
+            c.close();
+        });
     const auto start = juce::Time::getMillisecondCounterHiRes();
     auto check = makeCheck(server.base());
     EXPECT_TRUE(collect(*check, server));

@@ -34,7 +34,7 @@ TEST_F(UpdateSchedule, AsksWhenADayHasPassedOrTheClockWentBack)
     {
         SCOPED_TRACE(c.name);
         stateFile.deleteFile();
-        if (c.atBeforeNow != 0 || ! c.check)
+        if (c.atBeforeNow != 0 || !c.check)
             writeState(c.check, 0, 0, now - c.atBeforeNow);
         const auto before = readBytes(stateFile);
         LoopbackServer server(answer(good()));
@@ -102,11 +102,11 @@ TEST_F(UpdateSchedule, SwitchAndHideKeepWhatAnotherCopyWrote)
     auto check = makeCheck("");
     writeState(true, 9, 7, now - 1000, 5); // another copy hides build 9
     check->toggleDailyCheck();
-    EXPECT_EQ(UpdateCheck::readState(stateFile), (UpdateState { false, 9, 7, now - 1000, 5 }));
+    EXPECT_EQ(UpdateCheck::readState(stateFile), (UpdateState{ false, 9, 7, now - 1000, 5 }));
 
     writeState(false, 2, 12, now - 1000, 5); // and then learns of build 12
     check->ignoreLatest();
-    EXPECT_EQ(UpdateCheck::readState(stateFile), (UpdateState { false, 12, 12, now - 1000, 5 }));
+    EXPECT_EQ(UpdateCheck::readState(stateFile), (UpdateState{ false, 12, 12, now - 1000, 5 }));
     EXPECT_EQ(check->state.ignored, 12);
 
     writeState(false, 20, 12, 0, 0);
@@ -145,6 +145,6 @@ TEST_F(UpdateSchedule, ADeletedStateFileReadsAsTheDefaults)
     for (int i = 1; i < 10; ++i)
         check->watchStateFile();
     EXPECT_TRUE(check->watchStateFile());
-    EXPECT_EQ(check->state, UpdateState {});
+    EXPECT_EQ(check->state, UpdateState{});
 }
 } // namespace

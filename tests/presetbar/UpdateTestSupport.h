@@ -14,7 +14,8 @@ namespace quorin
 {
 inline void PrintTo(const UpdateState& s, std::ostream* out)
 {
-    *out << "{check " << s.check << ", ignored " << s.ignored << ", latest " << s.latest << ", at " << s.at << ", okAt " << s.okAt << "}";
+    *out << "{check " << s.check << ", ignored " << s.ignored << ", latest " << s.latest << ", at " << s.at << ", okAt "
+         << s.okAt << "}";
 }
 } // namespace quorin
 
@@ -35,7 +36,8 @@ protected:
 
     std::unique_ptr<quorin::UpdateCheck> makeCheck(const std::string& base, int build = 6)
     {
-        return std::make_unique<quorin::UpdateCheck>("zqvq5", juce::String(base), stateFile, build, [this] { return now; });
+        return std::make_unique<quorin::UpdateCheck>("zqvq5", juce::String(base), stateFile, build,
+                                                     [this] { return now; });
     }
 
     void writeState(bool check, int ignored, int latest, juce::int64 at, juce::int64 okAt = 0)

@@ -11,16 +11,16 @@
 
 extern "C"
 {
-void* __real_malloc(std::size_t size);
-void* __real_calloc(std::size_t count, std::size_t size);
-void* __real_realloc(void* p, std::size_t size);
-void __real_free(void* p);
+    void* __real_malloc(std::size_t size);
+    void* __real_calloc(std::size_t count, std::size_t size);
+    void* __real_realloc(void* p, std::size_t size);
+    void __real_free(void* p);
 }
 
 namespace allocationCounter
 {
-inline std::atomic<bool> counting { false };
-inline std::atomic<int> allocations { 0 };
+inline std::atomic<bool> counting{ false };
+inline std::atomic<int> allocations{ 0 };
 
 inline void count() noexcept
 {
@@ -42,30 +42,30 @@ int during(F&& f)
 
 extern "C"
 {
-void* __wrap_malloc(std::size_t size)
-{
-    allocationCounter::count();
-    return __real_malloc(size);
-}
-
-void* __wrap_calloc(std::size_t count, std::size_t size)
-{
-    allocationCounter::count();
-    return __real_calloc(count, size);
-}
-
-void* __wrap_realloc(void* p, std::size_t size)
-{
-    allocationCounter::count();
-    return __real_realloc(p, size);
-}
-
-void __wrap_free(void* p)
-{
-    if (p != nullptr)
+    void* __wrap_malloc(std::size_t size)
+    {
         allocationCounter::count();
-    __real_free(p);
-}
+        return __real_malloc(size);
+    }
+
+    void* __wrap_calloc(std::size_t count, std::size_t size)
+    {
+        allocationCounter::count();
+        return __real_calloc(count, size);
+    }
+
+    void* __wrap_realloc(void* p, std::size_t size)
+    {
+        allocationCounter::count();
+        return __real_realloc(p, size);
+    }
+
+    void __wrap_free(void* p)
+    {
+        if (p != nullptr)
+            allocationCounter::count();
+        __real_free(p);
+    }
 }
 
 void* operator new(std::size_t size)

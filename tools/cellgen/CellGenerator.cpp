@@ -25,16 +25,16 @@ std::array<std::uint8_t, q5::factoryCellTableBytes> generateCells(int& failures)
 {
     QUORINZQVQ5Plugin plugin;
     q5::CompiledProgram passThrough;
-    q5::ProgramCompiler::compile(q5::HardwareProgram {}, passThrough);
+    q5::ProgramCompiler::compile(q5::HardwareProgram{}, passThrough);
 
-    std::array<std::uint8_t, q5::factoryCellTableBytes> table {};
+    std::array<std::uint8_t, q5::factoryCellTableBytes> table{};
     for (int i = 0; i < q5::factoryCellCount; ++i)
     {
         q5::FactoryCell cell;
         cell.id = i + 1;
-        if (! holdsPassThrough(cell.id))
+        if (!holdsPassThrough(cell.id))
         {
-            plugin.loadFactoryPreset(plugin.presetTables.factory[(size_t) i]);
+            plugin.loadFactoryPreset(plugin.presetTables.factory[(size_t)i]);
             cell.program = q5::ProgramEncoder::encode(plugin.parameterTable, plugin.pendingProgram, -1, -1);
         }
         if (q5::ProgramCompiler::compile(cell.program, cell.compiled) != q5::compileOk)
@@ -42,7 +42,8 @@ std::array<std::uint8_t, q5::factoryCellTableBytes> generateCells(int& failures)
             ++failures;
             cell.compiled = passThrough;
         }
-        q5::writeFactoryCell(cell, std::span<std::uint8_t, q5::factoryCellBytes>(table.data() + q5::factoryCellBytes * (size_t) i, q5::factoryCellBytes));
+        q5::writeFactoryCell(cell, std::span<std::uint8_t, q5::factoryCellBytes>(
+                                       table.data() + q5::factoryCellBytes * (size_t)i, q5::factoryCellBytes));
     }
     return table;
 }
@@ -57,7 +58,7 @@ void writeSource(std::ostream& out, const std::array<std::uint8_t, q5::factoryCe
     {
         if (i % q5::factoryCellBytes == 0)
             out << "    // cell " << i / q5::factoryCellBytes + 1 << "\n";
-        out << (i % 20 == 0 ? "    " : "") << (int) table[i] << ",";
+        out << (i % 20 == 0 ? "    " : "") << (int)table[i] << ",";
         out << ((i + 1) % 20 == 0 || (i + 1) % q5::factoryCellBytes == 0 ? "\n" : " ");
     }
     out << "};\n} // namespace q5\n";
@@ -76,7 +77,7 @@ int main(int argc, char** argv)
     const auto table = generateCells(failures);
     std::ofstream out(argv[1], std::ios::binary);
     writeSource(out, table);
-    if (! out)
+    if (!out)
     {
         std::cerr << "cellgen: cannot write " << argv[1] << "\n";
         return 1;

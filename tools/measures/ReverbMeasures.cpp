@@ -19,7 +19,8 @@ Stereo impulseResponse(const q5::CompiledProgram& program, int samples, bool lef
     for (int n = 0; n < samples; ++n)
     {
         const double x = n == 0 ? 1.0 : 0.0;
-        engine->tick(leftIn ? x : 0.0, rightIn ? x : 0.0, out.left[static_cast<std::size_t>(n)], out.right[static_cast<std::size_t>(n)]);
+        engine->tick(leftIn ? x : 0.0, rightIn ? x : 0.0, out.left[static_cast<std::size_t>(n)],
+                     out.right[static_cast<std::size_t>(n)]);
     }
     return out;
 }
@@ -60,7 +61,8 @@ std::vector<double> schroederCurve(const std::vector<double>& x)
     double extra = 0.0;
     if (tail[b] > 0.0 && tail[a] > tail[b])
     {
-        const double perSample = std::log(tail[a] / tail[b]) / static_cast<double>(b - a); // natural log of the energy ratio
+        const double perSample =
+            std::log(tail[a] / tail[b]) / static_cast<double>(b - a); // natural log of the energy ratio
         const double lastEnergy = (tail[c] - tail[n]) / static_cast<double>(n - c);
         extra = lastEnergy * std::exp(-perSample * static_cast<double>(n - c) / 2.0) / perSample;
     }

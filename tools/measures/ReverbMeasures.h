@@ -37,8 +37,8 @@ double earlyDecayTime(const std::vector<double>& x);
 // 45 dB below the peak frame, against a straight line fitted in dB.
 struct Envelope
 {
-    double rmsDeviation = 0.0; // dB
-    double worstDip = 0.0;     // dB below the line of the lowest frame, positive
+    double rmsDeviation = 0.0;    // dB
+    double worstDip = 0.0;        // dB below the line of the lowest frame, positive
     double autocorrelation = 0.0; // largest normalised autocorrelation of the residual at lags 50..400 ms
     double lag = 0.0;             // seconds, where it lies
 };
@@ -54,7 +54,8 @@ double echoDensity(const std::vector<double>& x, int centre, double windowSecond
 
 // Standard deviation in dB of the magnitude spectrum of x[start, start + length) (Hann window)
 // about its trend (a line fitted over each bin's third of an octave), over 100 Hz .. 10 kHz.
-double spectralDeviation(const std::vector<double>& x, int start, int length, double low = 100.0, double high = 10000.0);
+double spectralDeviation(const std::vector<double>& x, int start, int length, double low = 100.0,
+                         double high = 10000.0);
 
 // Normalised cross-correlation at lag 0 of two signals over [start, start + length).
 double correlation(const std::vector<double>& a, const std::vector<double>& b, int start, int length);

@@ -16,24 +16,24 @@ public:
 
     float next()
     {
-        const double white = (double) random() / 2147483648.0 - 1.0;
-        return (float) filter.next(white);
+        const double white = (double)random() / 2147483648.0 - 1.0;
+        return (float)filter.next(white);
     }
 
     // count samples scaled to the given RMS level exactly.
     static std::vector<float> generate(std::uint32_t seed, int count, double rms)
     {
         PinkNoise noise(seed);
-        std::vector<float> samples((size_t) count);
+        std::vector<float> samples((size_t)count);
         double sum = 0.0;
         for (auto& s : samples)
         {
             s = noise.next();
-            sum += (double) s * s;
+            sum += (double)s * s;
         }
         const double gain = count > 0 && sum > 0.0 ? rms / std::sqrt(sum / count) : 0.0;
         for (auto& s : samples)
-            s = (float) (s * gain);
+            s = (float)(s * gain);
         return samples;
     }
 

@@ -69,7 +69,7 @@ struct Window
         sum += s * s;
         ++count;
     }
-    double rms() const { return count > 0 ? std::sqrt(sum / (double) count) : 0.0; }
+    double rms() const { return count > 0 ? std::sqrt(sum / (double)count) : 0.0; }
 };
 
 struct Result
@@ -96,9 +96,15 @@ std::string format(const char* pattern, auto... values)
     return text;
 }
 
-std::string dbText(double db) { return std::isfinite(db) ? format("%6.1f", db) : std::string(db > 0.0 ? "   inf" : "  -inf"); }
+std::string dbText(double db)
+{
+    return std::isfinite(db) ? format("%6.1f", db) : std::string(db > 0.0 ? "   inf" : "  -inf");
+}
 
-float plainValue(QUORINZQVQ5Plugin& plugin, const char* id) { return plugin.parameters.getRawParameterValue(id)->load(); }
+float plainValue(QUORINZQVQ5Plugin& plugin, const char* id)
+{
+    return plugin.parameters.getRawParameterValue(id)->load();
+}
 
 // As a host does: the normalised value through the parameter, which notifies the processor.
 void setHostParameter(QUORINZQVQ5Plugin& plugin, const char* id, float plain)
@@ -109,24 +115,24 @@ void setHostParameter(QUORINZQVQ5Plugin& plugin, const char* id, float plain)
 
 Preset describe(QUORINZQVQ5Plugin& plugin, int builtInIndex)
 {
-    const int factoryCount = (int) plugin.presetTables.factory.size();
+    const int factoryCount = (int)plugin.presetTables.factory.size();
     Preset preset;
     if (builtInIndex < factoryCount)
     {
         preset.code = format("P%03d", builtInIndex + 1);
-        preset.name = factoryDisplayNames[(size_t) builtInIndex];
+        preset.name = factoryDisplayNames[(size_t)builtInIndex];
     }
     else
     {
         preset.code = format("U%03d", builtInIndex - factoryCount + 1);
-        preset.name = plugin.presetTables.userBank[(size_t) (builtInIndex - factoryCount)].name;
+        preset.name = plugin.presetTables.userBank[(size_t)(builtInIndex - factoryCount)].name;
     }
 
-    const int algorithm = (int) std::lround(plainValue(plugin, "rev_algorithm"));
+    const int algorithm = (int)std::lround(plainValue(plugin, "rev_algorithm"));
     preset.type = reverbAlgorithmChoices()[algorithm].toStdString();
     if (algorithm >= 1 && algorithm <= 3)
     {
-        const int index = (int) std::lround(plainValue(plugin, "rev_rtIdx"));
+        const int index = (int)std::lround(plainValue(plugin, "rev_rtIdx"));
         const double shown = reverbTimeSeconds(index, reverbTimeClass(algorithm));
         preset.type += " " + formatReverbTime(index, reverbTimeClass(algorithm)).toStdString();
         if (shown > 10.0)
@@ -137,8 +143,8 @@ Preset describe(QUORINZQVQ5Plugin& plugin, int builtInIndex)
     }
     if (algorithm == 6)
     {
-        const int rev1 = (int) std::lround(plainValue(plugin, "mono_rev1"));
-        const int rev2 = (int) std::lround(plainValue(plugin, "mono_rev2"));
+        const int rev1 = (int)std::lround(plainValue(plugin, "mono_rev1"));
+        const int rev2 = (int)std::lround(plainValue(plugin, "mono_rev2"));
         preset.type += " " + monoReverbChoices()[rev1].toStdString() + "/" + monoReverbChoices()[rev2].toStdString();
         constexpr int delay1 = 4;
         const float feedback = plainValue(plugin, "d1_fb");
@@ -164,12 +170,18 @@ const char* compileText(int result)
 {
     switch (result)
     {
-        case q5::compileOk: return "ok";
-        case q5::compileInvalidType: return "invalid type";
-        case q5::compileWrongCount: return "wrong count";
-        case q5::compileRoutineFailed: return "routine failed";
-        case q5::compileRomMiss: return "ROM miss";
-        default: return "?";
+        case q5::compileOk:
+            return "ok";
+        case q5::compileInvalidType:
+            return "invalid type";
+        case q5::compileWrongCount:
+            return "wrong count";
+        case q5::compileRoutineFailed:
+            return "routine failed";
+        case q5::compileRomMiss:
+            return "ROM miss";
+        default:
+            return "?";
     }
 }
 
@@ -193,21 +205,21 @@ void listen(QUORINZQVQ5Plugin& plugin, const std::vector<float> noise[2], Result
     juce::AudioBuffer<float> buffer(2, blockSize);
     juce::MidiBuffer midi;
     for (auto& channel : result.after)
-        channel.assign((size_t) (tailEnd - noiseSamples), 0.0f);
+        channel.assign((size_t)(tailEnd - noiseSamples), 0.0f);
     for (int start = 0; start < total; start += blockSize)
     {
         const int count = std::min(blockSize, total - start);
         buffer.setSize(2, count, false, false, true);
         for (int c = 0; c < 2; ++c)
             for (int i = 0; i < count; ++i)
-                buffer.setSample(c, i, start + i < noiseSamples ? noise[c][(size_t) (start + i)] : 0.0f);
+                buffer.setSample(c, i, start + i < noiseSamples ? noise[c][(size_t)(start + i)] : 0.0f);
         plugin.processBlock(buffer, midi);
 
         for (int c = 0; c < 2; ++c)
             for (int i = 0; i < count; ++i)
             {
                 const double s = buffer.getSample(c, i);
-                if (! std::isfinite(s))
+                if (!std::isfinite(s))
                 {
                     result.finite = false;
                     continue;
@@ -221,30 +233,33 @@ void listen(QUORINZQVQ5Plugin& plugin, const std::vector<float> noise[2], Result
                 if (t >= tailEnd - windowSamples && t < tailEnd)
                     result.tail.add(s);
                 if (t >= noiseSamples && t < tailEnd)
-                    result.after[c][(size_t) (t - noiseSamples)] = (float) s;
+                    result.after[c][(size_t)(t - noiseSamples)] = (float)s;
             }
     }
 }
 
 void judge(Result& r, bool requireCompile)
 {
-    const auto fail = [&](const std::string& what) { r.failures.push_back(r.preset.code + " " + r.preset.name + ": " + what); };
+    const auto fail = [&](const std::string& what)
+    { r.failures.push_back(r.preset.code + " " + r.preset.name + ": " + what); };
     const double noiseDb = decibels(r.noise.rms());
     const double fallDb = decibels(r.lastNoise.rms()) - decibels(r.tail.rms());
 
-    if (! (noiseDb > outputFloorDb))
-        fail(format("no output: level during the noise %s dBFS, needs above %.0f dBFS", dbText(noiseDb).c_str(), outputFloorDb));
-    if (! (r.peak < 1.0))
+    if (!(noiseDb > outputFloorDb))
+        fail(format("no output: level during the noise %s dBFS, needs above %.0f dBFS", dbText(noiseDb).c_str(),
+                    outputFloorDb));
+    if (!(r.peak < 1.0))
         fail(format("output reaches 0 dBFS: peak %+.2f dBFS", decibels(r.peak)));
-    if (! r.finite)
+    if (!r.finite)
         fail("output holds NaN or infinite samples");
     if (r.guardRestarts != 0)
         fail(format("the reverb's blow-up guard restarted the program %d times", r.guardRestarts));
-    if (r.preset.rule == DecayRule::fall && ! (fallDb >= r.preset.neededFallDb))
-        fail(format("tail falls %s dB in the 10 s after the input stops, needs %.0f dB", dbText(fallDb).c_str(), r.preset.neededFallDb));
-    if (r.preset.rule == DecayRule::slope && ! (fallDb >= r.preset.neededFallDb))
-        fail(format("tail falls %s dB in the 10 s after the input stops, its reverb time needs %.1f dB", dbText(fallDb).c_str(),
+    if (r.preset.rule == DecayRule::fall && !(fallDb >= r.preset.neededFallDb))
+        fail(format("tail falls %s dB in the 10 s after the input stops, needs %.0f dB", dbText(fallDb).c_str(),
                     r.preset.neededFallDb));
+    if (r.preset.rule == DecayRule::slope && !(fallDb >= r.preset.neededFallDb))
+        fail(format("tail falls %s dB in the 10 s after the input stops, its reverb time needs %.1f dB",
+                    dbText(fallDb).c_str(), r.preset.neededFallDb));
     if (requireCompile && r.compile != q5::compileOk)
         fail(format("program does not compile on its own: result %d (%s), runs %s", r.compile, compileText(r.compile),
                     runningText(r).c_str()));
@@ -268,14 +283,15 @@ Result checkPreset(int builtInIndex, const std::vector<float> noise[2], bool req
         channel = {};
 
     result.guardRestarts = plugin.engine.reverb.guardRestarts();
-    const auto program = q5::ProgramEncoder::encode(plugin.parameterTable, plugin.baseProgram, plugin.syncWords[0], plugin.syncWords[1]);
+    const auto program =
+        q5::ProgramEncoder::encode(plugin.parameterTable, plugin.baseProgram, plugin.syncWords[0], plugin.syncWords[1]);
     q5::CompiledProgram compiled;
     result.compile = q5::ProgramCompiler::compile(program, compiled);
     result.running = plugin.compileResult.load();
     // Cells of programs that do not compile hold the pass-through microprogram.
     q5::CompiledProgram running, passThrough;
-    q5::ProgramCompiler::compileWithFallback(program, (int) std::lround(plainValue(plugin, "presetIndex")), running);
-    q5::ProgramCompiler::compile(q5::HardwareProgram {}, passThrough);
+    q5::ProgramCompiler::compileWithFallback(program, (int)std::lround(plainValue(plugin, "presetIndex")), running);
+    q5::ProgramCompiler::compile(q5::HardwareProgram{}, passThrough);
     result.passesThrough = result.running != q5::compiledCode && running == passThrough;
     judge(result, requireCompile);
     return result;
@@ -284,13 +300,17 @@ Result checkPreset(int builtInIndex, const std::vector<float> noise[2], bool req
 std::string reportLine(const Result& r)
 {
     const double fallDb = decibels(r.lastNoise.rms()) - decibels(r.tail.rms());
-    const std::string fall = dbText(fallDb) + " dB, needs " +
-                             (r.preset.rule == DecayRule::bounded ? std::string("none") : format("%4.1f", r.preset.neededFallDb));
-    const std::string tone = r.tone.measured ? format("%+5.1f dB at %5.0f Hz", r.tone.excessDb, r.tone.frequency) : std::string("not measured   ");
-    return format("%-4s %s %-40.40s %-27s peak %s dBFS  noise %s dBFS  tail %s dBFS  fall %s  tone %s  compile %d %-14s runs %s\n",
-                  r.failures.empty() ? "ok" : "FAIL", r.preset.code.c_str(), r.preset.name.c_str(), r.preset.type.c_str(),
-                  dbText(decibels(r.peak)).c_str(), dbText(decibels(r.noise.rms())).c_str(), dbText(decibels(r.tail.rms())).c_str(),
-                  fall.c_str(), tone.c_str(), r.compile, compileText(r.compile), runningText(r).c_str());
+    const std::string fall =
+        dbText(fallDb) + " dB, needs "
+        + (r.preset.rule == DecayRule::bounded ? std::string("none") : format("%4.1f", r.preset.neededFallDb));
+    const std::string tone = r.tone.measured ? format("%+5.1f dB at %5.0f Hz", r.tone.excessDb, r.tone.frequency)
+                                             : std::string("not measured   ");
+    return format("%-4s %s %-40.40s %-27s peak %s dBFS  noise %s dBFS  tail %s dBFS  fall %s  tone %s  compile %d "
+                  "%-14s runs %s\n",
+                  r.failures.empty() ? "ok" : "FAIL", r.preset.code.c_str(), r.preset.name.c_str(),
+                  r.preset.type.c_str(), dbText(decibels(r.peak)).c_str(), dbText(decibels(r.noise.rms())).c_str(),
+                  dbText(decibels(r.tail.rms())).c_str(), fall.c_str(), tone.c_str(), r.compile, compileText(r.compile),
+                  runningText(r).c_str());
 }
 
 bool parseArguments(int argc, char** argv, bool& requireCompile, int& jobs)
@@ -311,8 +331,8 @@ bool parseArguments(int argc, char** argv, bool& requireCompile, int& jobs)
 int main(int argc, char** argv)
 {
     bool requireCompile = false;
-    int jobs = (int) std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    if (! parseArguments(argc, argv, requireCompile, jobs))
+    int jobs = (int)std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    if (!parseArguments(argc, argv, requireCompile, jobs))
     {
         std::fprintf(stderr, "usage: presetcheck [--require-compile] [--jobs N]\n");
         return 2;
@@ -320,23 +340,26 @@ int main(int argc, char** argv)
 
     juce::ScopedJuceInitialiser_GUI juce;
     const auto started = std::chrono::steady_clock::now();
-    const std::vector<float> noise[2] = { PinkNoise::generate(1, noiseSamples, noiseRms), PinkNoise::generate(2, noiseSamples, noiseRms) };
+    const std::vector<float> noise[2] = { PinkNoise::generate(1, noiseSamples, noiseRms),
+                                          PinkNoise::generate(2, noiseSamples, noiseRms) };
 
     int presetCount = 0;
     {
         QUORINZQVQ5Plugin plugin;
-        presetCount = (int) (plugin.presetTables.factory.size() + plugin.presetTables.userBank.size());
+        presetCount = (int)(plugin.presetTables.factory.size() + plugin.presetTables.userBank.size());
     }
 
     // Every preset gets a processor of its own, so that no tail or state reaches the next one.
-    std::vector<Result> results((size_t) presetCount);
-    std::atomic<int> next { 0 };
+    std::vector<Result> results((size_t)presetCount);
+    std::atomic<int> next{ 0 };
     std::vector<std::thread> workers;
     for (int j = 0; j < std::min(jobs, presetCount); ++j)
-        workers.emplace_back([&] {
-            for (int n; (n = next++) < presetCount;)
-                results[(size_t) n] = checkPreset(n, noise, requireCompile);
-        });
+        workers.emplace_back(
+            [&]
+            {
+                for (int n; (n = next++) < presetCount;)
+                    results[(size_t)n] = checkPreset(n, noise, requireCompile);
+            });
     for (auto& worker : workers)
         worker.join();
 
@@ -354,11 +377,13 @@ int main(int argc, char** argv)
             mostTonal = &r;
     }
     if (mostTonal != nullptr)
-        std::printf("most tonal tail: %s %s, a line at %.0f Hz %.1f dB over its band's median, %+.1f dB against decaying pink noise\n",
-                    mostTonal->preset.code.c_str(), mostTonal->preset.name.c_str(), mostTonal->tone.frequency, mostTonal->tone.lineDb,
-                    mostTonal->tone.excessDb);
+        std::printf("most tonal tail: %s %s, a line at %.0f Hz %.1f dB over its band's median, %+.1f dB against "
+                    "decaying pink noise\n",
+                    mostTonal->preset.code.c_str(), mostTonal->preset.name.c_str(), mostTonal->tone.frequency,
+                    mostTonal->tone.lineDb, mostTonal->tone.excessDb);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("presetcheck: %d presets, %d failing; %d programs do not compile on their own%s, %d of them run the pass-through "
+    std::printf("presetcheck: %d presets, %d failing; %d programs do not compile on their own%s, %d of them run the "
+                "pass-through "
                 "microprogram instead; %.1f s\n",
                 presetCount, failing, notCompiling, requireCompile ? "" : " (not required)", passingThrough, seconds);
     return failing == 0 ? 0 : 1;

@@ -26,8 +26,8 @@ std::vector<Band> thirdOctaveBands(double rate, int size)
     {
         const double centre = 1000.0 * std::pow(2.0, k / 3.0);
         const double binHz = rate / size;
-        const int first = (int) std::ceil(centre * std::pow(2.0, -1.0 / 6.0) / binHz);
-        const int end = std::min(size / 2, (int) std::ceil(centre * std::pow(2.0, 1.0 / 6.0) / binHz));
+        const int first = (int)std::ceil(centre * std::pow(2.0, -1.0 / 6.0) / binHz);
+        const int end = std::min(size / 2, (int)std::ceil(centre * std::pow(2.0, 1.0 / 6.0) / binHz));
         if (end - first >= fewestBins)
             bands.push_back({ first, end, centre });
     }
@@ -49,7 +49,7 @@ void fft(std::vector<std::complex<double>>& a)
     }
     for (size_t len = 2; len <= n; len <<= 1)
     {
-        const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi / (double) len);
+        const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi / (double)len);
         for (size_t i = 0; i < n; i += len)
         {
             std::complex<double> w = 1.0;
@@ -66,14 +66,14 @@ void fft(std::vector<std::complex<double>>& a)
 // Welch's average power spectrum (unscaled: only ratios within it are used).
 std::vector<double> welch(const float* x, int length, int size)
 {
-    std::vector<double> window((size_t) size), mean((size_t) (size / 2 + 1), 0.0);
+    std::vector<double> window((size_t)size), mean((size_t)(size / 2 + 1), 0.0);
     for (int n = 0; n < size; ++n)
-        window[(size_t) n] = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * n / size);
-    std::vector<std::complex<double>> frame((size_t) size);
+        window[(size_t)n] = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * n / size);
+    std::vector<std::complex<double>> frame((size_t)size);
     for (int start = 0; start + size <= length; start += size / 2)
     {
         for (int n = 0; n < size; ++n)
-            frame[(size_t) n] = x[start + n] * window[(size_t) n];
+            frame[(size_t)n] = x[start + n] * window[(size_t)n];
         fft(frame);
         for (size_t k = 0; k < mean.size(); ++k)
             mean[k] += std::norm(frame[k]);
@@ -89,9 +89,9 @@ std::vector<std::pair<double, int>> lineHeights(const std::vector<double>& psd, 
     {
         std::vector<double> bins(psd.begin() + b.first, psd.begin() + b.end);
         const auto strongest = std::max_element(psd.begin() + b.first, psd.begin() + b.end);
-        std::nth_element(bins.begin(), bins.begin() + (long) bins.size() / 2, bins.end());
+        std::nth_element(bins.begin(), bins.begin() + (long)bins.size() / 2, bins.end());
         const double median = std::max(bins[bins.size() / 2], 1e-30);
-        heights.push_back({ 10.0 * std::log10(std::max(*strongest, 1e-30) / median), (int) (strongest - psd.begin()) });
+        heights.push_back({ 10.0 * std::log10(std::max(*strongest, 1e-30) / median), (int)(strongest - psd.begin()) });
     }
     return heights;
 }
@@ -100,16 +100,16 @@ std::vector<std::pair<double, int>> lineHeights(const std::vector<double>& psd, 
 std::vector<double> noiseLineHeights(int length, int size, const std::vector<Band>& bands)
 {
     std::vector<double> mean(bands.size(), 0.0);
-    std::vector<float> noise((size_t) length);
+    std::vector<float> noise((size_t)length);
     for (int run = 0; run < referenceRuns; ++run)
     {
-        std::mt19937 random((unsigned) (run + 1));
+        std::mt19937 random((unsigned)(run + 1));
         std::normal_distribution<double> white(0.0, 1.0);
         PinkFilter pink;
         for (int n = 0; n < 4096; ++n) // settle the filter
             pink.next(white(random));
         for (int n = 0; n < length; ++n)
-            noise[(size_t) n] = (float) (pink.next(white(random)) * std::pow(10.0, -2.0 * n / length));
+            noise[(size_t)n] = (float)(pink.next(white(random)) * std::pow(10.0, -2.0 * n / length));
         const auto heights = lineHeights(welch(noise.data(), length, size), bands);
         for (size_t b = 0; b < bands.size(); ++b)
             mean[b] += heights[b].first / referenceRuns;
@@ -120,13 +120,14 @@ std::vector<double> noiseLineHeights(int length, int size, const std::vector<Ban
 
 TailTone measureTailTone(const std::vector<float>& left, const std::vector<float>& right, double rate)
 {
-    const int start = (int) (0.1 * rate);
-    const int frame = (int) (0.01 * rate);
-    const int available = (int) std::min(left.size(), right.size());
-    const auto level = [&](int n) {
+    const int start = (int)(0.1 * rate);
+    const int frame = (int)(0.01 * rate);
+    const int available = (int)std::min(left.size(), right.size());
+    const auto level = [&](int n)
+    {
         double sum = 0.0;
         for (int i = n; i < n + frame; ++i)
-            sum += (double) left[(size_t) i] * left[(size_t) i] + (double) right[(size_t) i] * right[(size_t) i];
+            sum += (double)left[(size_t)i] * left[(size_t)i] + (double)right[(size_t)i] * right[(size_t)i];
         return 10.0 * std::log10(std::max(sum, 1e-30));
     };
     TailTone result;

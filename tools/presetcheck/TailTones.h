@@ -10,8 +10,8 @@
 // with the band's median.
 struct TailTone
 {
-    bool measured = false; // false when the tail is too short for frames of 256 samples
-    double excessDb = 0.0; // the largest excess of a band's line over the noise's, in dB
+    bool measured = false;  // false when the tail is too short for frames of 256 samples
+    double excessDb = 0.0;  // the largest excess of a band's line over the noise's, in dB
     double frequency = 0.0; // Hz, where that line lies
     double lineDb = 0.0;    // that band's strongest bin over its median
     int frameSize = 0;

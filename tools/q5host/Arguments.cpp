@@ -42,7 +42,7 @@ int Arguments::integer(const juce::String& name, int fallback) const
     const double value = number(name, fallback);
     if (value != std::floor(value) || std::abs(value) > 1.0e9)
         throw badInput(name + " needs a whole number, not " + text(name));
-    return (int) value;
+    return (int)value;
 }
 
 double parseNumber(const juce::String& text, const juce::String& what)
@@ -50,7 +50,7 @@ double parseNumber(const juce::String& text, const juce::String& what)
     const auto utf8 = text.trim().toStdString();
     char* end = nullptr;
     const double value = std::strtod(utf8.c_str(), &end);
-    if (utf8.empty() || end != utf8.c_str() + utf8.size() || ! std::isfinite(value))
+    if (utf8.empty() || end != utf8.c_str() + utf8.size() || !std::isfinite(value))
         throw badInput(what + " needs a number, not \"" + text + "\"");
     return value;
 }
@@ -61,13 +61,16 @@ juce::String formatPlain(double value)
     for (int digits = 6; digits <= 9; ++digits)
     {
         std::snprintf(text, sizeof text, "%.*g", digits, value);
-        if ((float) std::strtod(text, nullptr) == (float) value)
+        if ((float)std::strtod(text, nullptr) == (float)value)
             break;
     }
     return text;
 }
 
-juce::File fileArgument(const juce::String& path) { return juce::File::getCurrentWorkingDirectory().getChildFile(path); }
+juce::File fileArgument(const juce::String& path)
+{
+    return juce::File::getCurrentWorkingDirectory().getChildFile(path);
+}
 
 Arguments parseArguments(const juce::StringArray& words, const juce::StringArray& optionNames, int positionalCount,
                          const juce::String& usage)
@@ -76,12 +79,12 @@ Arguments parseArguments(const juce::StringArray& words, const juce::StringArray
     for (int i = 0; i < words.size(); ++i)
     {
         const auto& word = words[i];
-        if (! word.startsWith("--"))
+        if (!word.startsWith("--"))
         {
             result.positional.add(word);
             continue;
         }
-        if (! optionNames.contains(word))
+        if (!optionNames.contains(word))
             throw badInput("unknown option " + word + "\nusage: " + usage);
         if (i + 1 >= words.size())
             throw badInput(word + " needs a value\nusage: " + usage);

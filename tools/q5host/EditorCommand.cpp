@@ -25,8 +25,8 @@ int runEditor(const juce::StringArray& words)
     window.setUsingNativeTitleBar(true);
     window.setContentNonOwned(editor.get(), true);
     window.setVisible(true);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil((int) (seconds * 1000.0));
-    if (! editor->isShowing())
+    juce::MessageManager::getInstance()->runDispatchLoopUntil((int)(seconds * 1000.0));
+    if (!editor->isShowing())
         throw checkFailed("the editor is not showing");
 
     std::cout << "editor: " << editor->getWidth() << " x " << editor->getHeight() << ", shown for "

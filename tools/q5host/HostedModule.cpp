@@ -12,7 +12,7 @@ constexpr juce::uint32 vst3IdMask = 0x7fffffffu;
 juce::uint32 vst3IdOf(const juce::AudioProcessorParameter& parameter)
 {
     const auto* hosted = dynamic_cast<const juce::HostedAudioProcessorParameter*>(&parameter);
-    return hosted != nullptr ? (juce::uint32) hosted->getParameterID().getLargeIntValue() : 0u;
+    return hosted != nullptr ? (juce::uint32)hosted->getParameterID().getLargeIntValue() : 0u;
 }
 
 // The module's own state block, which the host keeps base64-encoded under "IComponent".
@@ -20,14 +20,14 @@ std::unique_ptr<juce::XmlElement> componentState(juce::AudioPluginInstance& plug
 {
     juce::MemoryBlock state;
     plugin.getStateInformation(state);
-    const auto head = juce::AudioProcessor::getXmlFromBinary(state.getData(), (int) state.getSize());
+    const auto head = juce::AudioProcessor::getXmlFromBinary(state.getData(), (int)state.getSize());
     const auto* component = head != nullptr ? head->getChildByName("IComponent") : nullptr;
     if (component == nullptr)
         return nullptr;
     juce::MemoryBlock data;
-    if (! data.fromBase64Encoding(component->getAllSubText()))
+    if (!data.fromBase64Encoding(component->getAllSubText()))
         return nullptr;
-    return juce::AudioProcessor::getXmlFromBinary(data.getData(), (int) data.getSize());
+    return juce::AudioProcessor::getXmlFromBinary(data.getData(), (int)data.getSize());
 }
 } // namespace
 
@@ -38,7 +38,7 @@ HostedModule::HostedModule(const juce::String& path, double rate, int block)
     formats.addFormat(vst3);
 
     const auto bundle = fileArgument(path);
-    if (! bundle.exists())
+    if (!bundle.exists())
         throw badInput("no VST3 module at " + path);
     juce::OwnedArray<juce::PluginDescription> found;
     vst3->findAllTypesForFile(found, bundle.getFullPathName());
@@ -52,7 +52,7 @@ HostedModule::HostedModule(const juce::String& path, double rate, int block)
 
     std::map<juce::uint32, juce::String> idByNumber;
     for (const auto& entry : plainValues())
-        idByNumber[(juce::uint32) entry.first.hashCode() & vst3IdMask] = entry.first;
+        idByNumber[(juce::uint32)entry.first.hashCode() & vst3IdMask] = entry.first;
     for (auto* p : instance->getParameters())
     {
         const auto number = vst3IdOf(*p);
@@ -87,7 +87,7 @@ double HostedModule::setPlainValue(const juce::String& id, double plainValue)
 
     const auto values = plainValues();
     const auto taken = values.find(id);
-    if (taken == values.end() || (float) taken->second != (float) conversion.plain)
+    if (taken == values.end() || (float)taken->second != (float)conversion.plain)
         throw checkFailed(id + " was set to " + formatPlain(conversion.plain) + " but the module holds "
                           + (taken == values.end() ? juce::String("no value") : formatPlain(taken->second)));
     return conversion.plain;
@@ -102,13 +102,13 @@ HostedModule::Conversion HostedModule::normalisedFor(const juce::String& id, dou
     const int steps = p.isDiscrete() ? juce::jmax(1, p.getNumSteps() - 1) : (1 << 24);
     const auto plainAt = [&](int step)
     {
-        p.setValue((float) step / (float) steps);
+        p.setValue((float)step / (float)steps);
         return plainValues()[id];
     };
 
-    const auto wanted = (float) plainValue;
+    const auto wanted = (float)plainValue;
     const double lowest = plainAt(0), highest = plainAt(steps);
-    if (wanted < (float) lowest || wanted > (float) highest)
+    if (wanted < (float)lowest || wanted > (float)highest)
         throw badInput(id + ": " + formatPlain(plainValue) + " is outside its range " + formatPlain(lowest) + " to "
                        + formatPlain(highest));
 
@@ -116,7 +116,7 @@ HostedModule::Conversion HostedModule::normalisedFor(const juce::String& id, dou
     while (low < high)
     {
         const int middle = low + (high - low) / 2;
-        if ((float) plainAt(middle) >= wanted)
+        if ((float)plainAt(middle) >= wanted)
             high = middle;
         else
             low = middle + 1;
@@ -124,9 +124,9 @@ HostedModule::Conversion HostedModule::normalisedFor(const juce::String& id, dou
     int step = low;
     double plain = plainAt(step);
     if (step > 0)
-        if (const double below = plainAt(step - 1); wanted - (float) below < (float) plain - wanted)
+        if (const double below = plainAt(step - 1); wanted - (float)below < (float)plain - wanted)
             plain = below, --step;
-    return { (float) step / (float) steps, plain };
+    return { (float)step / (float)steps, plain };
 }
 
 HostedModule& HostedModule::converter()
@@ -145,7 +145,7 @@ juce::MemoryBlock HostedModule::saveState()
 
 void HostedModule::loadState(const juce::MemoryBlock& state)
 {
-    instance->setStateInformation(state.getData(), (int) state.getSize());
+    instance->setStateInformation(state.getData(), (int)state.getSize());
 }
 
 void HostedModule::waitUntilSettled()
@@ -173,13 +173,13 @@ void prepareModule(juce::AudioPluginInstance& plugin, double sampleRate, int blo
 juce::MemoryBlock readStateFile(const juce::File& file)
 {
     juce::MemoryBlock state;
-    if (! file.existsAsFile() || ! file.loadFileAsData(state) || state.isEmpty())
+    if (!file.existsAsFile() || !file.loadFileAsData(state) || state.isEmpty())
         throw badInput("cannot read a state from " + file.getFullPathName());
     return state;
 }
 
 void writeStateFile(const juce::File& file, const juce::MemoryBlock& state)
 {
-    if (! file.replaceWithData(state.getData(), state.getSize()))
+    if (!file.replaceWithData(state.getData(), state.getSize()))
         throw badInput("cannot write " + file.getFullPathName());
 }

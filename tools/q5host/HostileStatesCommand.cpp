@@ -18,17 +18,17 @@ constexpr const char* privateDataMagic = "JUCEPrivateData";
 // 64-bit number and a magic text.
 juce::MemoryBlock componentOf(const juce::MemoryBlock& hostState)
 {
-    const auto head = juce::AudioProcessor::getXmlFromBinary(hostState.getData(), (int) hostState.getSize());
+    const auto head = juce::AudioProcessor::getXmlFromBinary(hostState.getData(), (int)hostState.getSize());
     const auto* component = head != nullptr ? head->getChildByName("IComponent") : nullptr;
     juce::MemoryBlock data;
-    if (component == nullptr || ! data.fromBase64Encoding(component->getAllSubText()))
+    if (component == nullptr || !data.fromBase64Encoding(component->getAllSubText()))
         throw checkFailed("the module's state holds no component block");
     return data;
 }
 
 juce::MemoryBlock withComponent(const juce::MemoryBlock& hostState, const juce::MemoryBlock& component)
 {
-    auto head = juce::AudioProcessor::getXmlFromBinary(hostState.getData(), (int) hostState.getSize());
+    auto head = juce::AudioProcessor::getXmlFromBinary(hostState.getData(), (int)hostState.getSize());
     auto* element = head->getChildByName("IComponent");
     element->deleteAllChildElements();
     element->addTextElement(component.toBase64Encoding());
@@ -47,8 +47,8 @@ size_t processorBlockSize(const juce::MemoryBlock& component)
 juce::MemoryBlock componentWithText(const juce::MemoryBlock& real, const std::string& text, juce::uint32 length)
 {
     juce::MemoryOutputStream out;
-    out.writeInt((int) xmlMagic);
-    out.writeInt((int) length);
+    out.writeInt((int)xmlMagic);
+    out.writeInt((int)length);
     out.write(text.data(), text.size());
     out.writeByte(0);
     const auto start = processorBlockSize(real);
@@ -58,7 +58,7 @@ juce::MemoryBlock componentWithText(const juce::MemoryBlock& real, const std::st
 
 juce::MemoryBlock componentWithText(const juce::MemoryBlock& real, const std::string& text)
 {
-    return componentWithText(real, text, (juce::uint32) text.size());
+    return componentWithText(real, text, (juce::uint32)text.size());
 }
 
 // The real block with the private data's size set so that the wrapper hands the processor
@@ -66,23 +66,24 @@ juce::MemoryBlock componentWithText(const juce::MemoryBlock& real, const std::st
 juce::MemoryBlock componentClaiming(const juce::MemoryBlock& real, juce::uint64 claimed)
 {
     auto data = real;
-    const auto total = (juce::uint64) data.getSize();
+    const auto total = (juce::uint64)data.getSize();
     const auto privateSize = juce::ByteOrder::swapIfBigEndian(total - 31 - claimed);
     std::memcpy(data.begin() + total - std::strlen(privateDataMagic) - 8, &privateSize, 8);
-    const auto length = juce::ByteOrder::swapIfBigEndian((juce::uint32) claimed - 1024);
+    const auto length = juce::ByteOrder::swapIfBigEndian((juce::uint32)claimed - 1024);
     std::memcpy(data.begin() + 4, &length, 4);
     return data;
 }
 
 std::string stateText(const std::string& rootAttributes, const std::string& inside)
 {
-    return "<PARAMETERS romTail=\"\"" + rootAttributes + "><PARAM id=\"rev_rtIdx\" value=\"99\"/>" + inside + "</PARAMETERS>";
+    return "<PARAMETERS romTail=\"\"" + rootAttributes + "><PARAM id=\"rev_rtIdx\" value=\"99\"/>" + inside
+           + "</PARAMETERS>";
 }
 
 std::string repeated(const std::string& piece, int count)
 {
     std::string s;
-    s.reserve(piece.size() * (size_t) count);
+    s.reserve(piece.size() * (size_t)count);
     for (int i = 0; i < count; ++i)
         s += piece;
     return s;
@@ -102,7 +103,7 @@ void expectSound(juce::AudioPluginInstance& plugin, const juce::String& what)
         plugin.processBlock(buffer, midi);
         for (int c = 0; c < 2; ++c)
             for (int i = 0; i < 512; ++i)
-                if (! (std::abs(buffer.getSample(c, i)) <= 4.0f))
+                if (!(std::abs(buffer.getSample(c, i)) <= 4.0f))
                     throw checkFailed(what + ": the module put out " + juce::String(buffer.getSample(c, i)));
     }
 }
@@ -128,10 +129,12 @@ int runHostileStates(const juce::StringArray& words)
         manyAttributes += " u" + std::to_string(i) + "=\"1\"";
     const std::pair<const char*, juce::MemoryBlock> cases[] = {
         { "a private-data size that makes the wrapper hand over about 2 GB", componentClaiming(real, 0x7ff00000u) },
-        { "28,000 levels of nesting", componentWithText(real, stateText({}, repeated("<a>", 28000) + repeated("</a>", 28000))) },
+        { "28,000 levels of nesting",
+          componentWithText(real, stateText({}, repeated("<a>", 28000) + repeated("</a>", 28000))) },
         { "invalid UTF-8", componentWithText(real, stateText(" bad=\"\xc0\x80\"", {})) },
         { "100,000 root attributes", componentWithText(real, stateText(manyAttributes, {})) },
-        { "a header that claims more text than the block holds", componentWithText(real, stateText({}, {}), 0x00ffffffu) },
+        { "a header that claims more text than the block holds",
+          componentWithText(real, stateText({}, {}), 0x00ffffffu) },
     };
     for (const auto& [what, component] : cases)
     {

@@ -8,7 +8,8 @@ namespace
 {
 juce::String layoutText(const juce::AudioProcessor::BusesLayout& layout)
 {
-    return layout.getMainInputChannelSet().getDescription() + " -> " + layout.getMainOutputChannelSet().getDescription();
+    return layout.getMainInputChannelSet().getDescription() + " -> "
+           + layout.getMainOutputChannelSet().getDescription();
 }
 } // namespace
 
@@ -17,8 +18,9 @@ juce::String layoutText(const juce::AudioProcessor::BusesLayout& layout)
 // parameter: index, id, name, default value text and current plain value, tab-separated.
 int runInfo(const juce::StringArray& words)
 {
-    const auto args = parseArguments(words, { "--rate", "--block", "--state", "--set" }, 1,
-                                     "q5host info BUNDLE [--rate R] [--block N] [--state FILE] [--set id=plainValue ...]");
+    const auto args =
+        parseArguments(words, { "--rate", "--block", "--state", "--set" }, 1,
+                       "q5host info BUNDLE [--rate R] [--block N] [--state FILE] [--set id=plainValue ...]");
     const double rate = hostRate(args, 48000.0);
     const int block = hostBlockSize(args);
     HostedModule module(args.positional[0], rate, block);
@@ -33,7 +35,7 @@ int runInfo(const juce::StringArray& words)
         std::cout << "program " << program << "\n";
     std::cout << "layout: " << layoutText(plugin.getBusesLayout()) << "\n";
     const auto mono = juce::AudioChannelSet::mono(), stereo = juce::AudioChannelSet::stereo();
-    for (const auto& [in, out] : { std::pair { mono, mono }, { stereo, stereo }, { mono, stereo }, { stereo, mono } })
+    for (const auto& [in, out] : { std::pair{ mono, mono }, { stereo, stereo }, { mono, stereo }, { stereo, mono } })
     {
         juce::AudioProcessor::BusesLayout layout;
         layout.inputBuses.add(in);

@@ -32,17 +32,28 @@ constexpr const char* usage =
 
 int run(const juce::String& command, const juce::StringArray& words)
 {
-    if (command == "info") return runInfo(words);
-    if (command == "render") return runRender(words);
-    if (command == "state") return runState(words);
-    if (command == "restore-check") return runRestoreCheck(words);
-    if (command == "hostile-states") return runHostileStates(words);
-    if (command == "state-beside-loads") return runStateBesideLoads(words);
-    if (command == "editor") return runEditor(words);
-    if (command == "gen") return runGenerate(words);
-    if (command == "compare") return runCompare(words);
-    if (command == "peak") return runPeak(words);
-    if (command == "measure") return runMeasure(words);
+    if (command == "info")
+        return runInfo(words);
+    if (command == "render")
+        return runRender(words);
+    if (command == "state")
+        return runState(words);
+    if (command == "restore-check")
+        return runRestoreCheck(words);
+    if (command == "hostile-states")
+        return runHostileStates(words);
+    if (command == "state-beside-loads")
+        return runStateBesideLoads(words);
+    if (command == "editor")
+        return runEditor(words);
+    if (command == "gen")
+        return runGenerate(words);
+    if (command == "compare")
+        return runCompare(words);
+    if (command == "peak")
+        return runPeak(words);
+    if (command == "measure")
+        return runMeasure(words);
     throw badInput("unknown command \"" + command + "\"\n" + usage);
 }
 } // namespace

@@ -26,7 +26,8 @@ struct Interface
     I* pointer = nullptr;
     explicit Interface(juce::AudioPluginInstance& plugin)
     {
-        if (auto* component = componentOf(plugin); component != nullptr && component->queryInterface(I::iid, (void**) &pointer) != kResultOk)
+        if (auto* component = componentOf(plugin);
+            component != nullptr && component->queryInterface(I::iid, (void**)&pointer) != kResultOk)
             pointer = nullptr;
     }
     ~Interface()
@@ -38,7 +39,10 @@ struct Interface
     Interface& operator=(const Interface&) = delete;
 };
 
-juce::String text(const Vst::String128 name) { return juce::String(juce::CharPointer_UTF16((const juce::CharPointer_UTF16::CharType*) name)); }
+juce::String text(const Vst::String128 name)
+{
+    return juce::String(juce::CharPointer_UTF16((const juce::CharPointer_UTF16::CharType*)name));
+}
 } // namespace
 
 double tailBeforeActivation(juce::AudioPluginInstance& plugin, double rate, int block)
@@ -46,10 +50,10 @@ double tailBeforeActivation(juce::AudioPluginInstance& plugin, double rate, int 
     Interface<Vst::IAudioProcessor> processor(plugin);
     if (processor.pointer == nullptr)
         return -1.0;
-    Vst::ProcessSetup setup { Vst::kRealtime, Vst::kSample32, block, rate };
+    Vst::ProcessSetup setup{ Vst::kRealtime, Vst::kSample32, block, rate };
     processor.pointer->setupProcessing(setup);
     const auto samples = processor.pointer->getTailSamples();
-    return samples == Vst::kInfiniteTail ? -1.0 : (double) samples / rate;
+    return samples == Vst::kInfiniteTail ? -1.0 : (double)samples / rate;
 }
 
 juce::StringArray programListNames(juce::AudioPluginInstance& plugin)
@@ -60,14 +64,15 @@ juce::StringArray programListNames(juce::AudioPluginInstance& plugin)
         return names;
     for (int32 list = 0; list < units.pointer->getProgramListCount(); ++list)
     {
-        Vst::ProgramListInfo info {};
+        Vst::ProgramListInfo info{};
         if (units.pointer->getProgramListInfo(list, info) != kResultOk)
             continue;
         for (int32 program = 0; program < info.programCount; ++program)
         {
-            Vst::String128 name {};
+            Vst::String128 name{};
             const bool named = units.pointer->getProgramName(info.id, program, name) == kResultOk;
-            names.add(juce::String(list) + "/" + juce::String(program) + ": " + (named ? text(name) : juce::String("(no name)")));
+            names.add(juce::String(list) + "/" + juce::String(program) + ": "
+                      + (named ? text(name) : juce::String("(no name)")));
         }
     }
     return names;

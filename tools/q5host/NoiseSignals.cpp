@@ -18,18 +18,19 @@ struct NoiseSource
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
         z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
         z ^= z >> 31;
-        return (double) (z >> 11) * 0x1.0p-52 - 1.0; // uniform in [-1, 1)
+        return (double)(z >> 11) * 0x1.0p-52 - 1.0; // uniform in [-1, 1)
     }
 };
 } // namespace
 
-void fillNoise(juce::AudioBuffer<float>& samples, NoiseColour colour, std::uint64_t seed, const std::vector<double>& levels)
+void fillNoise(juce::AudioBuffer<float>& samples, NoiseColour colour, std::uint64_t seed,
+               const std::vector<double>& levels)
 {
     const int frames = samples.getNumSamples();
-    std::vector<double> noise((size_t) frames);
+    std::vector<double> noise((size_t)frames);
     for (int c = 0; c < samples.getNumChannels(); ++c)
     {
-        NoiseSource source { seed * 0x100000001b3u + (std::uint64_t) c };
+        NoiseSource source{ seed * 0x100000001b3u + (std::uint64_t)c };
         PinkFilter pink;
         double power = 0.0;
         for (auto& x : noise)
@@ -37,11 +38,11 @@ void fillNoise(juce::AudioBuffer<float>& samples, NoiseColour colour, std::uint6
             x = colour == NoiseColour::pink ? pink.next(source.next()) : source.next();
             power += x * x;
         }
-        const double level = levels.empty() ? 0.0 : levels[std::min((size_t) c, levels.size() - 1)];
+        const double level = levels.empty() ? 0.0 : levels[std::min((size_t)c, levels.size() - 1)];
         // Scaled to the exact RMS level the file asks for, whatever the stream drew.
         const double scale = power > 0.0 ? level / std::sqrt(power / frames) : 0.0;
         for (int n = 0; n < frames; ++n)
-            samples.setSample(c, n, (float) (noise[(size_t) n] * scale));
+            samples.setSample(c, n, (float)(noise[(size_t)n] * scale));
     }
 }
 
@@ -53,6 +54,6 @@ void shapeBursts(juce::AudioBuffer<float>& samples, double rate, double on, doub
         const double t = n / rate;
         if (t - period * std::floor(t / period) >= on)
             for (int c = 0; c < samples.getNumChannels(); ++c)
-                samples.setSample(c, n, (float) (samples.getSample(c, n) * gap));
+                samples.setSample(c, n, (float)(samples.getSample(c, n) * gap));
     }
 }

@@ -14,7 +14,8 @@ enum class NoiseColour
 // Noise with the RMS level levels[c] on channel c (the last level for any further channel). Each
 // channel draws its own stream from the seed, so the channels are uncorrelated and a file comes
 // out the same on every run and machine.
-void fillNoise(juce::AudioBuffer<float>& samples, NoiseColour colour, std::uint64_t seed, const std::vector<double>& levels);
+void fillNoise(juce::AudioBuffer<float>& samples, NoiseColour colour, std::uint64_t seed,
+               const std::vector<double>& levels);
 
 // Bursts: the signal keeps its level for `on` seconds, then is scaled by `gap` for `off` seconds,
 // over and over from the first frame.

@@ -16,7 +16,7 @@ Audio render(juce::AudioPluginInstance& plugin, const Audio& input, double rate,
     const int inputFrames = input.samples.getNumSamples();
     const int frames = inputFrames + plugin.getLatencySamples() + tailSamples;
 
-    Audio output { rate, juce::AudioBuffer<float>(channels, frames) };
+    Audio output{ rate, juce::AudioBuffer<float>(channels, frames) };
     juce::AudioBuffer<float> block(channels, blockSize);
     juce::MidiBuffer midi;
     for (int start = 0; start < frames; start += blockSize)
@@ -56,7 +56,7 @@ int runRender(const juce::StringArray& words)
     juce::AudioProcessor::BusesLayout layout;
     layout.inputBuses.add(set);
     layout.outputBuses.add(set);
-    if (! plugin.setBusesLayout(layout))
+    if (!plugin.setBusesLayout(layout))
         throw badInput("the module does not take " + set.getDescription() + " in and out");
 
     applySettings(module, args);
@@ -66,10 +66,10 @@ int runRender(const juce::StringArray& words)
     plugin.setNonRealtime(true);
     prepareModule(plugin, rate, blockSize);
     const double tail = args.number("--tail", plugin.getTailLengthSeconds());
-    if (! (tail >= 0.0 && tail <= 3600.0))
-        throw badInput("the tail must lie between 0 and 3600 s (the module reports " + formatPlain(plugin.getTailLengthSeconds())
-                       + " s; give --tail)");
-    const auto output = render(plugin, input, rate, blockSize, (int) std::ceil(tail * rate));
+    if (!(tail >= 0.0 && tail <= 3600.0))
+        throw badInput("the tail must lie between 0 and 3600 s (the module reports "
+                       + formatPlain(plugin.getTailLengthSeconds()) + " s; give --tail)");
+    const auto output = render(plugin, input, rate, blockSize, (int)std::ceil(tail * rate));
     plugin.releaseResources();
     writeWav(fileArgument(args.positional[2]), output);
 

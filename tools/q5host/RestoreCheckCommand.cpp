@@ -65,7 +65,7 @@ int runRestoreCheck(const juce::StringArray& words)
         const auto saved = stored.find(id);
         if (saved == stored.end() || plain == restoredPlain.end())
             problem = "missing from a state";
-        else if ((float) plain->second != (float) saved->second)
+        else if ((float)plain->second != (float)saved->second)
             problem = "stored " + formatPlain(saved->second) + ", restored " + formatPlain(plain->second);
         else if (std::abs(restored[i] - expected[i]) > 1.0e-6f)
             problem = "the host reads " + formatPlain(restored[i]) + ", a fresh instance " + formatPlain(expected[i]);
@@ -77,7 +77,8 @@ int runRestoreCheck(const juce::StringArray& words)
             ++failures;
         }
     }
-    std::cout << (parameters.size() - (size_t) failures) << " of " << parameters.size() << " parameters restored (seed " << seed << ")\n";
+    std::cout << (parameters.size() - (size_t)failures) << " of " << parameters.size() << " parameters restored (seed "
+              << seed << ")\n";
     if (failures > 0)
         throw checkFailed(juce::String(failures) + " parameters did not come back after the restore");
     return 0;

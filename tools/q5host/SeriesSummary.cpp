@@ -8,7 +8,7 @@ namespace
 {
 double percentile(std::vector<double> values, double fraction)
 {
-    const auto at = values.begin() + (long) std::floor(fraction * (double) (values.size() - 1));
+    const auto at = values.begin() + (long)std::floor(fraction * (double)(values.size() - 1));
     std::nth_element(values.begin(), at, values.end());
     return *at;
 }
@@ -31,9 +31,9 @@ SeriesSummary summarise(const std::vector<double>& series)
 {
     if (series.empty())
         return { 0.0, 0.0, 0.0, 0.0 };
-    SeriesSummary summary { percentile(series, 0.1), percentile(series, 0.9), 0.0, 0.0 };
+    SeriesSummary summary{ percentile(series, 0.1), percentile(series, 0.9), 0.0, 0.0 };
 
-    const double mean = std::accumulate(series.begin(), series.end(), 0.0) / (double) series.size();
+    const double mean = std::accumulate(series.begin(), series.end(), 0.0) / (double)series.size();
     std::vector<double> d(series.size());
     std::transform(series.begin(), series.end(), d.begin(), [mean](double x) { return x - mean; });
 
@@ -53,7 +53,7 @@ SeriesSummary summarise(const std::vector<double>& series)
     // A parabola through the peak and its neighbours places the period between steps.
     const double bend = r[best - 1] - 2.0 * r[best] + r[best + 1];
     const double offset = bend < 0.0 ? 0.5 * (r[best - 1] - r[best + 1]) / bend : 0.0;
-    summary.period = (double) best + std::clamp(offset, -0.5, 0.5);
+    summary.period = (double)best + std::clamp(offset, -0.5, 0.5);
     summary.periodicity = r[best];
     return summary;
 }

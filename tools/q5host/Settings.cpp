@@ -33,7 +33,7 @@ void applySettings(HostedModule& module, const Arguments& args)
     for (const auto& setting : args.all("--set"))
     {
         const auto id = setting.upToFirstOccurrenceOf("=", false, false).trim();
-        if (! setting.contains("=") || id.isEmpty())
+        if (!setting.contains("=") || id.isEmpty())
             throw badInput("--set needs id=plainValue, not \"" + setting + "\"");
         const double wanted = parseNumber(setting.fromFirstOccurrenceOf("=", false, false), "--set " + id);
         const double taken = module.setPlainValue(id, wanted);

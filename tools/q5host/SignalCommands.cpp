@@ -30,7 +30,7 @@ struct SignalShape
 // frequency, --freq a single one.
 std::vector<double> sineFrequencies(const Arguments& args)
 {
-    if (! args.has("--freqs"))
+    if (!args.has("--freqs"))
         return { args.number("--freq", 1000.0) };
     std::vector<double> freqs;
     for (const auto& word : juce::StringArray::fromTokens(args.text("--freqs"), ",", ""))
@@ -48,16 +48,17 @@ SignalShape signalShape(const Arguments& args, int steps)
     const double level = args.number("--level", 0.5);
     if (seconds <= 0.0 || seconds * steps > 600.0 || channels < 1 || channels > 8)
         throw badInput("a signal needs 0 < seconds <= 600 in all and 1 to 8 channels");
-    return { rate, (int) std::lround(seconds * rate) * steps, channels, level };
+    return { rate, (int)std::lround(seconds * rate) * steps, channels, level };
 }
 
 // Channel c runs at freq * (1 + c / 2), so channels that trade places show up in a comparison;
 // a raised-cosine fade keeps the resamplers' ringing at the ends out of the comparison. Each
 // step of a stepped sine has its own fades and starts at phase 0.
-void fillSine(juce::AudioBuffer<float>& samples, const SignalShape& shape, const std::vector<double>& freqs, double fade)
+void fillSine(juce::AudioBuffer<float>& samples, const SignalShape& shape, const std::vector<double>& freqs,
+              double fade)
 {
-    const int fadeFrames = (int) std::lround(fade * shape.rate);
-    const int stepFrames = shape.frames / (int) freqs.size();
+    const int fadeFrames = (int)std::lround(fade * shape.rate);
+    const int stepFrames = shape.frames / (int)freqs.size();
     for (int c = 0; c < shape.channels; ++c)
         for (size_t k = 0; k < freqs.size(); ++k)
         {
@@ -65,8 +66,9 @@ void fillSine(juce::AudioBuffer<float>& samples, const SignalShape& shape, const
             for (int n = 0; n < stepFrames; ++n)
             {
                 const int edge = std::min(n, stepFrames - 1 - n);
-                const double envelope = edge < fadeFrames ? 0.5 - 0.5 * std::cos(juce::MathConstants<double>::pi * edge / fadeFrames) : 1.0;
-                samples.setSample(c, (int) k * stepFrames + n, (float) (shape.level * envelope * std::sin(step * n)));
+                const double envelope =
+                    edge < fadeFrames ? 0.5 - 0.5 * std::cos(juce::MathConstants<double>::pi * edge / fadeFrames) : 1.0;
+                samples.setSample(c, (int)k * stepFrames + n, (float)(shape.level * envelope * std::sin(step * n)));
             }
         }
 }
@@ -74,11 +76,16 @@ void fillSine(juce::AudioBuffer<float>& samples, const SignalShape& shape, const
 // Samples no host should send but some do: not a number, infinities, huge values, denormals.
 void sprinkleHostileSamples(juce::AudioBuffer<float>& samples)
 {
-    const float hostile[] = { std::numeric_limits<float>::quiet_NaN(), 1.0e7f, -1.0e7f, std::numeric_limits<float>::infinity(),
-                              -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::denorm_min(), 1.0e-40f };
+    const float hostile[] = { std::numeric_limits<float>::quiet_NaN(),
+                              1.0e7f,
+                              -1.0e7f,
+                              std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::denorm_min(),
+                              1.0e-40f };
     for (int c = 0; c < samples.getNumChannels(); ++c)
         for (int n = 100 + 37 * c, k = 0; n < samples.getNumSamples(); n += 997, ++k)
-            samples.setSample(c, n, hostile[(size_t) k % std::size(hostile)]);
+            samples.setSample(c, n, hostile[(size_t)k % std::size(hostile)]);
 }
 
 // Noise: --level is the RMS level here; --right-level gives channel 2 its own.
@@ -91,7 +98,8 @@ void fillNoiseSignal(juce::AudioBuffer<float>& samples, const SignalShape& shape
     const double right = args.number("--right-level", shape.level);
     if (shape.level < 0.0 || shape.level > 1.0 || right < 0.0 || right > 1.0 || seed < 0)
         throw badInput("noise needs levels from 0 to 1 and a seed of 0 or more");
-    fillNoise(samples, colour == "pink" ? NoiseColour::pink : NoiseColour::white, (std::uint64_t) seed, { shape.level, right });
+    fillNoise(samples, colour == "pink" ? NoiseColour::pink : NoiseColour::white, (std::uint64_t)seed,
+              { shape.level, right });
 
     if (args.has("--bursts"))
     {
@@ -110,20 +118,21 @@ void fillNoiseSignal(juce::AudioBuffer<float>& samples, const SignalShape& shape
 int runGenerate(const juce::StringArray& words)
 {
     const auto args = parseArguments(words,
-                                     { "--rate", "--seconds", "--freq", "--freqs", "--channels", "--level", "--fade", "--at", "--colour",
-                                       "--seed", "--right-level", "--bursts", "--gap-level" },
+                                     { "--rate", "--seconds", "--freq", "--freqs", "--channels", "--level", "--fade",
+                                       "--at", "--colour", "--seed", "--right-level", "--bursts", "--gap-level" },
                                      2, generateUsage);
     const auto& kind = args.positional[0];
     const bool sine = kind == "sine" || kind == "hostile";
-    const auto freqs = sine ? sineFrequencies(args) : std::vector<double> { 0.0 };
-    const auto shape = signalShape(args, (int) freqs.size());
-    Audio audio { shape.rate, juce::AudioBuffer<float>(shape.channels, shape.frames) };
+    const auto freqs = sine ? sineFrequencies(args) : std::vector<double>{ 0.0 };
+    const auto shape = signalShape(args, (int)freqs.size());
+    Audio audio{ shape.rate, juce::AudioBuffer<float>(shape.channels, shape.frames) };
     audio.samples.clear();
     if (sine)
     {
         const double fade = args.number("--fade", 0.0);
-        const bool inBand = std::all_of(freqs.begin(), freqs.end(), [&](double f) { return f > 0.0 && f < shape.rate / 2.0; });
-        if (! inBand || fade < 0.0 || 2 * fade * shape.rate * (double) freqs.size() > shape.frames)
+        const bool inBand =
+            std::all_of(freqs.begin(), freqs.end(), [&](double f) { return f > 0.0 && f < shape.rate / 2.0; });
+        if (!inBand || fade < 0.0 || 2 * fade * shape.rate * (double)freqs.size() > shape.frames)
             throw badInput("a sine needs 0 < freq < rate / 2 and fades that fit");
         fillSine(audio.samples, shape, freqs, fade);
         if (kind == "hostile")
@@ -135,7 +144,7 @@ int runGenerate(const juce::StringArray& words)
         if (at < 0 || at >= shape.frames)
             throw badInput("the impulse must lie inside the signal");
         for (int c = 0; c < shape.channels; ++c)
-            audio.samples.setSample(c, at, (float) shape.level);
+            audio.samples.setSample(c, at, (float)shape.level);
     }
     else if (kind == "noise")
         fillNoiseSignal(audio.samples, shape, args);
@@ -157,7 +166,7 @@ int runPeak(const juce::StringArray& words)
         for (int n = 0; n < audio.samples.getNumSamples(); ++n)
         {
             const float x = audio.samples.getSample(c, n);
-            if (! std::isfinite(x))
+            if (!std::isfinite(x))
                 throw checkFailed("frame " + juce::String(n) + " of channel " + juce::String(c) + " is not finite");
             if (std::abs(x) > largest)
                 largest = std::abs(x), frame = n;

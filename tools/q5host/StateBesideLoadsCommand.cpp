@@ -21,7 +21,7 @@ int runStateBesideLoads(const juce::StringArray& words)
     auto previous = module.saveState();
     for (int round = 0; round < rounds; ++round)
     {
-        preset.setValueNotifyingHost((float) (round * 37 % 100) / 99.0f);
+        preset.setValueNotifyingHost((float)(round * 37 % 100) / 99.0f);
         juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
         auto saved = module.saveState();
         if (round % 3 == 0)

@@ -17,13 +17,13 @@ void moveAwayFromDefaults(HostedModule& module)
         if (p.isDiscrete() && p.getNumSteps() > 1)
         {
             const int steps = p.getNumSteps() - 1;
-            const int home = juce::roundToInt(fallback * (float) steps);
-            p.setValueNotifyingHost((float) ((home + 1 + (int) (index % (size_t) steps)) % (steps + 1)) / (float) steps);
+            const int home = juce::roundToInt(fallback * (float)steps);
+            p.setValueNotifyingHost((float)((home + 1 + (int)(index % (size_t)steps)) % (steps + 1)) / (float)steps);
         }
         else
         {
-            const double offset = 0.25 + 0.5 * std::fmod((double) index * 0.618034, 1.0);
-            p.setValueNotifyingHost((float) std::fmod(fallback + offset, 1.0));
+            const double offset = 0.25 + 0.5 * std::fmod((double)index * 0.618034, 1.0);
+            p.setValueNotifyingHost((float)std::fmod(fallback + offset, 1.0));
         }
     };
 
@@ -81,17 +81,17 @@ int runState(const juce::StringArray& words)
             problem = "not in the saved state";
         else if (back == restoredValues.end())
             problem = "not in the restored state";
-        else if ((float) saved->second != (float) back->second)
+        else if ((float)saved->second != (float)back->second)
             problem = "saved " + formatPlain(saved->second) + ", restored " + formatPlain(back->second);
-        else if (savedTexts[(int) i] != restoredTexts[(int) i])
-            problem = "the host shows \"" + restoredTexts[(int) i] + "\" instead of \"" + savedTexts[(int) i] + "\"";
+        else if (savedTexts[(int)i] != restoredTexts[(int)i])
+            problem = "the host shows \"" + restoredTexts[(int)i] + "\" instead of \"" + savedTexts[(int)i] + "\"";
         if (problem.isNotEmpty())
         {
             std::cout << i << "\t" << id << "\t" << problem << "\n";
             ++failures;
         }
     }
-    std::cout << (parameters.size() - (size_t) failures) << " of " << parameters.size() << " parameters restored\n";
+    std::cout << (parameters.size() - (size_t)failures) << " of " << parameters.size() << " parameters restored\n";
     if (failures > 0)
         throw checkFailed(juce::String(failures) + " parameters did not survive the state round trip");
     return 0;

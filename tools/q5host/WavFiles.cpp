@@ -6,7 +6,7 @@
 
 Audio readWav(const juce::File& file)
 {
-    if (! file.existsAsFile())
+    if (!file.existsAsFile())
         throw badInput("no such file: " + file.getFullPathName());
     auto stream = file.createInputStream();
     if (stream == nullptr)
@@ -18,8 +18,8 @@ Audio readWav(const juce::File& file)
 
     Audio audio;
     audio.sampleRate = reader->sampleRate;
-    audio.samples.setSize((int) reader->numChannels, (int) reader->lengthInSamples);
-    if (! reader->read(&audio.samples, 0, audio.samples.getNumSamples(), 0, true, true))
+    audio.samples.setSize((int)reader->numChannels, (int)reader->lengthInSamples);
+    if (!reader->read(&audio.samples, 0, audio.samples.getNumSamples(), 0, true, true))
         throw badInput("cannot read the samples of " + file.getFullPathName());
     return audio;
 }
@@ -32,10 +32,11 @@ void writeWav(const juce::File& file, const Audio& audio)
         throw badInput("cannot write " + file.getFullPathName());
     juce::WavAudioFormat wav;
     std::unique_ptr<juce::AudioFormatWriter> writer(
-        wav.createWriterFor(stream.get(), audio.sampleRate, (unsigned) audio.samples.getNumChannels(), 32, {}, 0));
+        wav.createWriterFor(stream.get(), audio.sampleRate, (unsigned)audio.samples.getNumChannels(), 32, {}, 0));
     if (writer == nullptr)
-        throw badInput("cannot write a WAV file at " + juce::String(audio.sampleRate) + " Hz: " + file.getFullPathName());
+        throw badInput("cannot write a WAV file at " + juce::String(audio.sampleRate)
+                       + " Hz: " + file.getFullPathName());
     stream.release();
-    if (! writer->writeFromAudioSampleBuffer(audio.samples, 0, audio.samples.getNumSamples()))
+    if (!writer->writeFromAudioSampleBuffer(audio.samples, 0, audio.samples.getNumSamples()))
         throw badInput("cannot write the samples to " + file.getFullPathName());
 }

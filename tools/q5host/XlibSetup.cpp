@@ -15,7 +15,7 @@ int reportXError(Display* display, XErrorEvent* event)
     {
         char text[128] = {};
         XGetErrorText(display, event->error_code, text, sizeof text);
-        std::fprintf(stderr, "q5host: X error ignored: %s (request %d)%s\n", text, (int) event->request_code,
+        std::fprintf(stderr, "q5host: X error ignored: %s (request %d)%s\n", text, (int)event->request_code,
                      count == 3 ? "; further X errors are not shown" : "");
     }
     return 0;

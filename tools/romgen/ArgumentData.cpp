@@ -14,21 +14,16 @@ void word(Pattern& p, unsigned v)
     p.push_back(static_cast<int>(v & 0xFF));
 }
 
-int slotByte(int step)
-{
-    return step < 0 ? 0 : slotOf(step);
-}
+int slotByte(int step) { return step < 0 ? 0 : slotOf(step); }
 } // namespace
 
 unsigned ramOffset(int block, int word, int byte)
 {
-    return q5::blockBases[block != 0] - q5::parameterRamBase + 2u * static_cast<unsigned>(word) + static_cast<unsigned>(byte);
+    return q5::blockBases[block != 0] - q5::parameterRamBase + 2u * static_cast<unsigned>(word)
+           + static_cast<unsigned>(byte);
 }
 
-WordData levelData(int step)
-{
-    return {Level, {slotOf(step)}, 1};
-}
+WordData levelData(int step) { return { Level, { slotOf(step) }, 1 }; }
 
 // Only bytes 3..6 are read: windows of neighbouring words can overlap at a stride of 4.
 WordData delayData(const Line& line, int step)
@@ -37,12 +32,15 @@ WordData delayData(const Line& line, int step)
     const unsigned base = line.head & 0xFFFF;
     if (base < 32767)
         throw std::runtime_error("tap line " + line.name + " cannot hold every delay word");
-    return {Delay, {-1, -1, -1, static_cast<int>(high), static_cast<int>(base >> 8), static_cast<int>(base & 0xFF), slotOf(step)}, 1};
+    return { Delay,
+             { -1, -1, -1, static_cast<int>(high), static_cast<int>(base >> 8), static_cast<int>(base & 0xFF),
+               slotOf(step) },
+             1 };
 }
 
 WordData crossfadeData(const std::vector<std::array<int, 2>>& pairs)
 {
-    WordData d{Crossfade, {}, 1};
+    WordData d{ Crossfade, {}, 1 };
     word(d.pattern, static_cast<unsigned>(pairs.size() - 1));
     for (const auto& pair : pairs)
     {
@@ -56,7 +54,7 @@ WordData decayData(const std::vector<std::array<int, 6>>& entries, const std::ve
                    const std::vector<int>& rowScaled)
 {
     // List 3 starts at an even address counted from the list's start, so the data sits on an even address.
-    WordData d{Decay, {}, 2};
+    WordData d{ Decay, {}, 2 };
     word(d.pattern, static_cast<unsigned>(entries.size() - 1));
     for (const auto& e : entries)
         for (int step : e)
@@ -101,8 +99,9 @@ WordData decayData(const std::vector<std::array<int, 6>>& entries, const std::ve
 
 WordData dimensionData(const std::array<ListEntry, 20>& spread, const std::array<ListEntry, 42>& size)
 {
-    WordData d{Dimension, {}, 1};
-    const auto entry = [&d](const ListEntry& e) {
+    WordData d{ Dimension, {}, 1 };
+    const auto entry = [&d](const ListEntry& e)
+    {
         if (e.step < 0)
         {
             word(d.pattern, 0); // S = 0: skipped; H and B are never read
@@ -124,7 +123,7 @@ WordData lowShelfData(int block, int w, const std::vector<int>& allpassSteps, in
 {
     // Type 2: a low shelf; the second coefficient is +g. The first all-pass slot is written twice
     // (old gain, then new gain), and its final value is copied to the other all-pass slots.
-    WordData d{FilterWithCopies, {}, 1};
+    WordData d{ FilterWithCopies, {}, 1 };
     word(d.pattern, 0x0102);
     word(d.pattern, slotOf(allpassSteps[0]));
     word(d.pattern, ramOffset(block, w, 1));

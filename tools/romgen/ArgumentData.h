@@ -36,8 +36,8 @@ WordData crossfadeData(const std::vector<std::array<int, 2>>& pairs);
 // {-1, -1} writes nothing. Without entries list 3 holds one that writes nothing.
 using StepPair = std::array<int, 2>;
 // List 2: the steps that take the row's byte 6 (-1: none).
-WordData decayData(const std::vector<std::array<int, 6>>& entries, const std::vector<std::array<StepPair, 5>>& pairs = {},
-                   const std::vector<int>& rowScaled = {});
+WordData decayData(const std::vector<std::array<int, 6>>& entries,
+                   const std::vector<std::array<StepPair, 5>>& pairs = {}, const std::vector<int>& rowScaled = {});
 WordData dimensionData(const std::array<ListEntry, 20>& spread, const std::array<ListEntry, 42>& size);
 // A first-order low shelf over the word's frequency (high byte) and gain (low byte): the all-pass
 // coefficient goes to allpassSteps, the gain coefficient to gainStep.

@@ -4,7 +4,7 @@ namespace romgen
 {
 namespace
 {
-constexpr int mixLeftStep = rev2FirstStep;     // REV1 left x w2
+constexpr int mixLeftStep = rev2FirstStep;      // REV1 left x w2
 constexpr int mixRightStep = rev2FirstStep + 1; // REV1 right x w3
 constexpr int mixInputStep = rev2FirstStep + 2; // in 2 x w1
 constexpr int outputMixSteps = 8;

@@ -13,9 +13,9 @@ namespace romgen
 struct SingleBuild
 {
     Image image;
-    std::vector<WordData> words;          // every word, the level words included
-    std::vector<std::uint16_t> defaults;  // RAM defaults of words 4 ..
-    std::vector<std::uint16_t> nominal;   // words 4 .. of the type's default program text
+    std::vector<WordData> words;         // every word, the level words included
+    std::vector<std::uint16_t> defaults; // RAM defaults of words 4 ..
+    std::vector<std::uint16_t> nominal;  // words 4 .. of the type's default program text
 };
 
 // One half of a dual-mono block type: REV1 runs steps 0..50 over the lower 64 K of the delay
@@ -23,14 +23,14 @@ struct SingleBuild
 struct DualHalf
 {
     Image image;
-    std::vector<WordData> words; // argument data of every word of the block, with this block's RAM offsets
+    std::vector<WordData> words;        // argument data of every word of the block, with this block's RAM offsets
     std::vector<std::uint16_t> nominal; // words 4 .. in the default program texts
 };
 
 struct DualType
 {
     int type = 0;
-    DualHalf rev1, rev2{Image(51), {}, {}};
+    DualHalf rev1, rev2{ Image(51), {}, {} };
     std::vector<std::uint16_t> defaults; // RAM defaults of words 4 .., one stream for both blocks
 };
 

@@ -39,7 +39,7 @@ q5::HardwareProgram parameterDefaults(int type, int rtIndex)
     p.words[n++] = 160; // rotate high
     if (type != 3)
         p.words[n++] = 0x2478; // bass shelf: 0 dB at index 36
-    p.words[n++] = 0x1414; // spread and size 20
+    p.words[n++] = 0x1414;     // spread and size 20
     p.count = n;
     return p;
 }
@@ -56,7 +56,8 @@ double measuredTime(const q5::CompiledProgram& program, double shown, bool tank)
     if (!tank)
         return measures::reverbTime(l, 30.0);
     const auto r = measures::octaveBand(ir.right, 707.0);
-    const auto onset = static_cast<std::size_t>(std::min(measures::firstArrival(ir.left), measures::firstArrival(ir.right)));
+    const auto onset =
+        static_cast<std::size_t>(std::min(measures::firstArrival(ir.left), measures::firstArrival(ir.right)));
     std::vector<double> both;
     for (std::size_t n = onset; n < l.size(); ++n)
         both.push_back(std::sqrt(l[n] * l[n] + r[n] * r[n]));
@@ -83,12 +84,15 @@ struct Measured
 };
 
 // The T30 of a program for a row whose time is scaled by 2^octaves, over the shown time.
-double timeRatio(q5::RomView rom, const RingProgram& ring, const DecayColumn& column, Measured m, int row, double octaves)
+double timeRatio(q5::RomView rom, const RingProgram& ring, const DecayColumn& column, Measured m, int row,
+                 double octaves)
 {
     const double shown = q5::shownReverbSeconds(row, false) * (m.type == 2 ? 0.4 : 1.0);
     q5::CompiledProgram program;
     q5::ProgramCompiler::compile(m.tank ? tankAlone(m.type, row) : parameterDefaults(m.type, row), program, rom);
-    const double g = std::pow(10.0, -3.0 * column.loopLength / (unitRate * q5::shownReverbSeconds(row, false) * std::pow(2.0, octaves))) / column.midLoss;
+    const double g = std::pow(10.0, -3.0 * column.loopLength
+                                        / (unitRate * q5::shownReverbSeconds(row, false) * std::pow(2.0, octaves)))
+                     / column.midLoss;
     const auto bytes = decayBytes(g);
     const auto half = [](std::uint8_t x) { return static_cast<int>(static_cast<std::int8_t>(x)) >> 1; };
     for (int k = 0; k < tankSegments; ++k)
@@ -123,17 +127,18 @@ double rowFactor(q5::RomView rom, const RingProgram& ring, const DecayColumn& co
 std::string calibrateShortTimes(const BuiltRom& built, const Algorithms& a)
 {
     const auto segments = built.rom.view();
-    std::string out = "Factors of decay rows 3 .. " + std::to_string(2 + calibratedRows) +
-                      " (each between the factors its measures need, the one that keeps their largest error, over its\n"
-                      "tolerance, smallest):\n";
-    for (int type : {1, 3})
+    std::string out =
+        "Factors of decay rows 3 .. " + std::to_string(2 + calibratedRows)
+        + " (each between the factors its measures need, the one that keeps their largest error, over its\n"
+          "tolerance, smallest):\n";
+    for (int type : { 1, 3 })
     {
         const RingProgram& ring = type == 1 ? *a.hall : *a.plate;
         const DecayColumn column = a.plan.decay[type == 1 ? 0 : 1];
         // Hall and Room share their rows; each type is measured alone and with its defaults.
-        std::vector<Measured> measured{{type, true}, {type, false}};
+        std::vector<Measured> measured{ { type, true }, { type, false } };
         if (type == 1)
-            measured.insert(measured.end(), {{2, true}, {2, false}});
+            measured.insert(measured.end(), { { 2, true }, { 2, false } });
         out += type == 1 ? "hall:" : "plate:";
         for (int row = 3; row < 3 + calibratedRows; ++row)
         {

@@ -14,8 +14,8 @@ struct Half
 {
     Image& img;
     std::vector<WordData>& words;
-    int block;   // 0 REV1, 1 REV2
-    Sum first;   // how the first filter step forms the block input
+    int block; // 0 REV1, 1 REV2
+    Sum first; // how the first filter step forms the block input
 };
 
 void put(Pattern& p, unsigned v)
@@ -24,10 +24,7 @@ void put(Pattern& p, unsigned v)
     p.push_back(static_cast<int>(v & 0xFF));
 }
 
-unsigned slotPair(int high, int low)
-{
-    return static_cast<unsigned>(slotOf(high)) << 8 | slotOf(low);
-}
+unsigned slotPair(int high, int low) { return static_cast<unsigned>(slotOf(high)) << 8 | slotOf(low); }
 
 // Filter sections take x as the new accumulator of their first step (formed with `first`) and
 // leave y = product + outL for the next step, which therefore sums with PlusOutL. Coefficient
@@ -84,7 +81,7 @@ PeakSteps peak(Image& img, const Line& inner, const Line& outer, Sum first)
     img.idle(AccIn, -1.0, PlusOutL, "peak: u' = x + m; -(x - s)");
     img.write(outer.head, OutLeft, -1.0, PlusAcc, WriteAcc, "peak: store u'; ap; -x");
     p.gain = img.idle(NewAcc, 0.0, PlusAcc, "peak: ap - x; G (ap - x)");
-    for (int s : {p.bandwidth, p.centre, p.gain})
+    for (int s : { p.bandwidth, p.centre, p.gain })
         img.unscaled(s);
     return p;
 }
@@ -92,7 +89,7 @@ PeakSteps peak(Image& img, const Line& inner, const Line& outer, Sum first)
 // Kind 10: frequency (high byte) and gain (low byte) of the peak; the Q byte is the high byte of qWord.
 WordData peakData(int block, int word, int qWord, const PeakSteps& s)
 {
-    WordData d{PeakFilter, {}, 1};
+    WordData d{ PeakFilter, {}, 1 };
     put(d.pattern, 0x0109);
     put(d.pattern, slotPair(s.centre, s.bandwidth));
     put(d.pattern, ramOffset(block, word, 1));
@@ -105,7 +102,7 @@ WordData peakData(int block, int word, int qWord, const PeakSteps& s)
 
 WordData peakQData(int block, int peakWord, const PeakSteps& s)
 {
-    WordData d{PeakQ, {}, 1};
+    WordData d{ PeakQ, {}, 1 };
     put(d.pattern, 0x010A);
     put(d.pattern, slotOf(s.bandwidth));
     put(d.pattern, ramOffset(block, peakWord, 1));
@@ -116,7 +113,7 @@ WordData peakQData(int block, int peakWord, const PeakSteps& s)
 // Kind 12 of type 2 (low) or 5 (high): one shelf, frequency in the high byte, gain in the low byte.
 WordData shelfData(int block, int word, bool high, const ShelfSteps& s)
 {
-    WordData d{FilterWord, {}, 1};
+    WordData d{ FilterWord, {}, 1 };
     put(d.pattern, high ? 0x0105 : 0x0102);
     put(d.pattern, slotOf(s.allpass));
     put(d.pattern, ramOffset(block, word, 1));
@@ -128,7 +125,7 @@ WordData shelfData(int block, int word, bool high, const ShelfSteps& s)
 // Kind 12 of type 0 (low) or 3 (high): the frequencies of two shelves; their gains are the bytes of gainWord.
 WordData shelfFrequenciesData(int block, int gainWord, bool high, const ShelfSteps& a, const ShelfSteps& b)
 {
-    WordData d{FilterWord, {}, 1};
+    WordData d{ FilterWord, {}, 1 };
     put(d.pattern, high ? 0x0103 : 0x0100);
     put(d.pattern, slotOf(a.allpass));
     put(d.pattern, ramOffset(block, gainWord, 0));
@@ -140,7 +137,7 @@ WordData shelfFrequenciesData(int block, int gainWord, bool high, const ShelfSte
 // Kind 13 of type 1 (low) or 4 (high): the gains of the two shelves whose frequencies are the bytes of frequencyWord.
 WordData shelfGainsData(int block, int frequencyWord, bool high, const ShelfSteps& a, const ShelfSteps& b)
 {
-    WordData d{FilterPair, {}, 1};
+    WordData d{ FilterPair, {}, 1 };
     put(d.pattern, high ? 0x0104 : 0x0101);
     put(d.pattern, slotPair(a.gain, a.allpass));
     put(d.pattern, ramOffset(block, frequencyWord, 0));
@@ -167,7 +164,7 @@ Sum shelfPair(Half& h, const Line& stateA, const Line& stateB, int frequencyWord
     const ShelfSteps b = shelf(h.img, stateB, high, PlusOutL, name + " b");
     h.words[static_cast<std::size_t>(frequencyWord)] = shelfFrequenciesData(h.block, gainWord, high, a, b);
     h.words[static_cast<std::size_t>(gainWord)] = shelfGainsData(h.block, frequencyWord, high, a, b);
-    for (const ShelfSteps& s : {a, b})
+    for (const ShelfSteps& s : { a, b })
     {
         h.img.drive(s.allpass, Field::Coefficient, frequencyWord);
         h.img.drive(s.allpass, Field::Coefficient, gainWord);
@@ -197,21 +194,15 @@ void level(Half& h, int step, int word)
 }
 
 // Spare level words write scratch rows, which are never packed.
-void spare(Half& h, int word, int row)
-{
-    h.words[static_cast<std::size_t>(word)] = levelData(row);
-}
+void spare(Half& h, int word, int row) { h.words[static_cast<std::size_t>(word)] = levelData(row); }
 
-std::uint32_t halfStart(int block)
-{
-    return block == 0 ? 0x00000 : 0x10000;
-}
+std::uint32_t halfStart(int block) { return block == 0 ? 0x00000 : 0x10000; }
 
 // Starts a half: REV1 forms its input from word 0, REV2 from the frame's prologue.
 Half begin(DualHalf& half, int block, int type)
 {
     half.words.assign(static_cast<std::size_t>(wordCount(type)), WordData{});
-    Half h{half.image, half.words, block, PlusAcc};
+    Half h{ half.image, half.words, block, PlusAcc };
     if (block == 0)
     {
         h.img.setScratch(rev1Scratch);
@@ -260,7 +251,7 @@ void buildDelay1Half(DualHalf& half, int block)
     const PeakSteps p = peak(h.img, peakInner, peakOuter, h.first);
     h.words[14] = peakData(block, 14, 15, p);
     h.words[15] = peakQData(block, 14, p);
-    for (int s : {p.bandwidth, p.centre, p.gain})
+    for (int s : { p.bandwidth, p.centre, p.gain })
         h.img.drive(s, Field::Coefficient, 14);
     h.img.drive(p.bandwidth, Field::Coefficient, 15);
     Sum sum = shelfWord(h, low, 16, false, PlusOutL);
@@ -334,10 +325,10 @@ DualType buildDelay1(TablePlan&)
     d.defaults.assign(static_cast<std::size_t>(wordCount(12) - 4), 0);
     // Taps, levels, loop time, feedback, peak 1 kHz flat (Q 2), low shelf 250 Hz and the shelf pairs
     // flat, the high shelf at 6.3 kHz 3 dB down for a softer repeat.
-    d.rev1.nominal = {0x2ee0, 0x1770, 0x0400, 0x0300, 0x5dc0, 0x4650, 0x0000, 0x0200, 0x2ee0, 0x0199,
-                      0x2878, 0x0200, 0x1c78, 0x385a, 0x2828, 0x7878, 0x3838, 0x7878, 0x0000, 0x0000};
-    d.rev2.nominal = {0x3e80, 0x1f40, 0x0300, 0x0400, 0x7d00, 0x5dc0, 0x0000, 0x0200, 0x3e80, 0x0180,
-                      0x2878, 0x0200, 0x1c78, 0x385a, 0x2828, 0x7878, 0x3838, 0x7878, 0x0000, 0x0000};
+    d.rev1.nominal = { 0x2ee0, 0x1770, 0x0400, 0x0300, 0x5dc0, 0x4650, 0x0000, 0x0200, 0x2ee0, 0x0199,
+                       0x2878, 0x0200, 0x1c78, 0x385a, 0x2828, 0x7878, 0x3838, 0x7878, 0x0000, 0x0000 };
+    d.rev2.nominal = { 0x3e80, 0x1f40, 0x0300, 0x0400, 0x7d00, 0x5dc0, 0x0000, 0x0200, 0x3e80, 0x0180,
+                       0x2878, 0x0200, 0x1c78, 0x385a, 0x2828, 0x7878, 0x3838, 0x7878, 0x0000, 0x0000 };
     return d;
 }
 
@@ -350,10 +341,10 @@ DualType buildDelay2(TablePlan&)
     d.defaults.assign(static_cast<std::size_t>(wordCount(13) - 4), 0);
     // Pre-delay 2000 words, tap levels, shelves flat but a high shelf 3 dB down at 6.3 kHz,
     // feedback 9/12 and cross levels 10/11, two delays of co-prime lengths and their levels.
-    d.rev1.nominal = {0x07d0, 0x0200, 0x0100, 0x1c78, 0x385a, 0x0180, 0x0100, 0x0100, 0x0180, 0x1b59,
-                      0x2afb, 0x0300, 0x0300, 0x2828, 0x7878, 0x3838, 0x7878, 0x0000, 0x0000};
-    d.rev2.nominal = {0x0bb8, 0x0100, 0x0200, 0x1c78, 0x385a, 0x0180, 0x0100, 0x0100, 0x0180, 0x2329,
-                      0x32cf, 0x0300, 0x0300, 0x2828, 0x7878, 0x3838, 0x7878, 0x0000, 0x0000};
+    d.rev1.nominal = { 0x07d0, 0x0200, 0x0100, 0x1c78, 0x385a, 0x0180, 0x0100, 0x0100, 0x0180, 0x1b59,
+                       0x2afb, 0x0300, 0x0300, 0x2828, 0x7878, 0x3838, 0x7878, 0x0000, 0x0000 };
+    d.rev2.nominal = { 0x0bb8, 0x0100, 0x0200, 0x1c78, 0x385a, 0x0180, 0x0100, 0x0100, 0x0180, 0x2329,
+                       0x32cf, 0x0300, 0x0300, 0x2828, 0x7878, 0x3838, 0x7878, 0x0000, 0x0000 };
     return d;
 }
 } // namespace romgen

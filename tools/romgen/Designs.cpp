@@ -6,21 +6,19 @@
 namespace romgen
 {
 const double hallShortTimeScale[calibratedRows] = {
-    1.051, 0.981, 0.959, 1.019, 1.074, 1.087, 1.057, 1.043, 1.019, 1.006,
-    1.004, 1.001, 0.998, 1.003, 1.010, 1.019, 1.022, 1.017, 1.012, 1.009,
-    1.004, 1.005, 1.005, 1.007, 1.011, 1.013, 1.017, 1.018, 1.014, 1.013,
-    1.012, 1.011, 1.013, 1.012, 1.014, 1.015, 1.018, 1.018, 1.019, 1.017,
+    1.051, 0.981, 0.959, 1.019, 1.074, 1.087, 1.057, 1.043, 1.019, 1.006, 1.004, 1.001, 0.998, 1.003,
+    1.010, 1.019, 1.022, 1.017, 1.012, 1.009, 1.004, 1.005, 1.005, 1.007, 1.011, 1.013, 1.017, 1.018,
+    1.014, 1.013, 1.012, 1.011, 1.013, 1.012, 1.014, 1.015, 1.018, 1.018, 1.019, 1.017,
 };
 const double plateShortTimeScale[calibratedRows] = {
-    0.887, 0.805, 0.832, 0.888, 0.915, 0.968, 0.994, 1.008, 1.002, 0.995,
-    0.995, 0.997, 1.000, 1.001, 1.003, 1.003, 0.998, 0.994, 0.994, 0.996,
-    0.996, 0.997, 0.997, 0.996, 0.996, 0.994, 0.994, 0.996, 0.997, 0.998,
-    0.998, 0.997, 0.996, 0.997, 0.997, 0.997, 0.998, 0.999, 0.998, 0.999,
+    0.887, 0.805, 0.832, 0.888, 0.915, 0.968, 0.994, 1.008, 1.002, 0.995, 0.995, 0.997, 1.000, 1.001,
+    1.003, 1.003, 0.998, 0.994, 0.994, 0.996, 0.996, 0.997, 0.997, 0.996, 0.996, 0.994, 0.994, 0.996,
+    0.997, 0.998, 0.998, 0.997, 0.996, 0.997, 0.997, 0.997, 0.998, 0.999, 0.998, 0.999,
 };
 
 double sizeColumnLength(int column)
 {
-    for (const RingDesign& d : {hallDesign(), roomDesign(), plateDesign()})
+    for (const RingDesign& d : { hallDesign(), roomDesign(), plateDesign() })
     {
         const int j = column - d.sizeColumn;
         if (j < 0 || j >= 3 * tankSegments)
@@ -36,26 +34,28 @@ RingDesign hallDesign()
 {
     RingDesign d;
     d.name = "Hall";
-    d.taps = {TapRole::PreDelay, TapRole::PreDelay, TapRole::CrossPreDelay, TapRole::Early,
-              TapRole::Early,    TapRole::Early,    TapRole::CrossEarly};
+    d.taps = { TapRole::PreDelay, TapRole::PreDelay, TapRole::CrossPreDelay, TapRole::Early,
+               TapRole::Early,    TapRole::Early,    TapRole::CrossEarly };
     d.bassShelf = true;
-    d.diffuser = {89, 131, 181, 239, 293, 347};
-    d.diffuserGain = {0.70, 0.68, 0.64, 0.60, 0.58, 0.55};
-    d.delay = {3911, 4343, 3707, 4157};
-    d.allpass1 = {811, 947, 733, 883};
-    d.allpass2 = {1277, 1151, 1361, 1213};
-    d.gain1 = {0.5, -0.5, 0.5, -0.5};
-    d.gain2 = {0.4, 0.4, -0.4, -0.4};
-    d.inject = {0.38, -0.38, 0.535, -0.38};
-    d.damped = {false, true, false, true};
+    d.diffuser = { 89, 131, 181, 239, 293, 347 };
+    d.diffuserGain = { 0.70, 0.68, 0.64, 0.60, 0.58, 0.55 };
+    d.delay = { 3911, 4343, 3707, 4157 };
+    d.allpass1 = { 811, 947, 733, 883 };
+    d.allpass2 = { 1277, 1151, 1361, 1213 };
+    d.gain1 = { 0.5, -0.5, 0.5, -0.5 };
+    d.gain2 = { 0.4, 0.4, -0.4, -0.4 };
+    d.inject = { 0.38, -0.38, 0.535, -0.38 };
+    d.damped = { false, true, false, true };
     // The input enters every segment; one tap per segment and side, at different distances behind
     // the segment heads, so that the packets the injections send round pass a tap every quarter
     // segment or so; the right taps lie between the left ones.
-    d.outputs = {{0, 0, 516, 516, 0.49, 945, 19}, {3, 0, 1834, 1834, -0.335, 1248, 15}, {1, 0, 3340, 3340, 0.43, 783, 27, true},
-                 {2, 0, 4287, 4287, 0.43, 275, 13, true}};
-    d.outputDiffuserLeft = {173, 353};
+    d.outputs = { { 0, 0, 516, 516, 0.49, 945, 19 },
+                  { 3, 0, 1834, 1834, -0.335, 1248, 15 },
+                  { 1, 0, 3340, 3340, 0.43, 783, 27, true },
+                  { 2, 0, 4287, 4287, 0.43, 275, 13, true } };
+    d.outputDiffuserLeft = { 173, 353 };
     d.outputDiffuserRight = d.outputDiffuserLeft; // equal, so that the spread alone sets the width
-    d.outputDiffuserGain = {0.6, 0.55};
+    d.outputDiffuserGain = { 0.6, 0.55 };
     d.sizeColumn = 0;
     d.spreadColumn = 0;
     d.decayColumn = 0;
@@ -70,11 +70,13 @@ RingDesign roomDesign()
     d.name = "Room";
     d.sizeScale = 0.4;
     // Its own lengths (the same ring, 0.4 x Hall's), chosen with its taps for a tail free of colour.
-    d.delay = {4052, 4324, 3681, 4257};
-    d.allpass1 = {716, 717, 509, 746};
-    d.allpass2 = {1709, 1305, 1440, 1038};
-    d.outputs = {{0, 0, 465, 465, 0.102, 300, 31}, {3, 0, 578, 578, -0.633, 604, 7}, {1, 0, 1835, 1835, 0.43, 413, 1, true},
-                 {2, 0, 1011, 1011, 0.43, 20, 25, true}};
+    d.delay = { 4052, 4324, 3681, 4257 };
+    d.allpass1 = { 716, 717, 509, 746 };
+    d.allpass2 = { 1709, 1305, 1440, 1038 };
+    d.outputs = { { 0, 0, 465, 465, 0.102, 300, 31 },
+                  { 3, 0, 578, 578, -0.633, 604, 7 },
+                  { 1, 0, 1835, 1835, 0.43, 413, 1, true },
+                  { 2, 0, 1011, 1011, 0.43, 20, 25, true } };
     d.sizeColumn = 12;
     d.spreadColumn = 4;
     return d;
@@ -84,22 +86,24 @@ RingDesign plateDesign()
 {
     RingDesign d;
     d.name = "Plate";
-    d.taps = {TapRole::PreDelay, TapRole::PreDelay, TapRole::PreDelay, TapRole::CrossPreDelay, TapRole::CrossPreDelay,
-              TapRole::Early,    TapRole::Early,    TapRole::Early,    TapRole::Early,         TapRole::CrossEarly};
-    d.diffuser = {67, 101, 149, 211, 263, 311};
-    d.diffuserGain = {0.72, 0.70, 0.66, 0.62, 0.60, 0.56};
-    d.delay = {2897, 3301, 2677, 3119};
-    d.allpass1 = {503, 641, 577, 701};
-    d.allpass2 = {853, 761, 919, 809};
-    d.gain1 = {0.5, -0.5, 0.5, -0.5};
-    d.gain2 = {0.4, 0.4, -0.4, -0.4};
-    d.inject = {0.498, -0.398, 0.44, -0.346};
-    d.damped = {false, true, false, true};
-    d.outputs = {{0, 0, 325, 325, 0.512, 471, 19}, {3, 0, 1550, 1550, -0.455, 831, 12}, {1, 0, 2815, 2815, 0.43, 859, 2, true},
-                 {2, 0, 3234, 3234, 0.43, 20, 22, true}};
-    d.outputDiffuserLeft = {211, 449};
+    d.taps = { TapRole::PreDelay, TapRole::PreDelay, TapRole::PreDelay, TapRole::CrossPreDelay, TapRole::CrossPreDelay,
+               TapRole::Early,    TapRole::Early,    TapRole::Early,    TapRole::Early,         TapRole::CrossEarly };
+    d.diffuser = { 67, 101, 149, 211, 263, 311 };
+    d.diffuserGain = { 0.72, 0.70, 0.66, 0.62, 0.60, 0.56 };
+    d.delay = { 2897, 3301, 2677, 3119 };
+    d.allpass1 = { 503, 641, 577, 701 };
+    d.allpass2 = { 853, 761, 919, 809 };
+    d.gain1 = { 0.5, -0.5, 0.5, -0.5 };
+    d.gain2 = { 0.4, 0.4, -0.4, -0.4 };
+    d.inject = { 0.498, -0.398, 0.44, -0.346 };
+    d.damped = { false, true, false, true };
+    d.outputs = { { 0, 0, 325, 325, 0.512, 471, 19 },
+                  { 3, 0, 1550, 1550, -0.455, 831, 12 },
+                  { 1, 0, 2815, 2815, 0.43, 859, 2, true },
+                  { 2, 0, 3234, 3234, 0.43, 20, 22, true } };
+    d.outputDiffuserLeft = { 211, 449 };
     d.outputDiffuserRight = d.outputDiffuserLeft;
-    d.outputDiffuserGain = {0.6, 0.55};
+    d.outputDiffuserGain = { 0.6, 0.55 };
     d.sizeColumn = 24;
     d.spreadColumn = 8;
     d.decayColumn = 1;

@@ -28,12 +28,12 @@ enum : int
 constexpr int segments = 2;
 // Lengths at size 20: each segment is a delay line and an allpass, followed by its decay multiplier
 // and a "rotate high" one-pole.
-constexpr int tankDelay[segments] = {2711, 2963};
-constexpr int tankAllpass[segments] = {631, 577};
-constexpr double tankGain[segments] = {0.55, -0.55};
-constexpr double injection[segments] = {0.6, -0.6};
-constexpr int diffuserLength[] = {113, 163, 241, 337};
-constexpr double diffuserGain[] = {0.7, 0.65, 0.6, 0.55};
+constexpr int tankDelay[segments] = { 2711, 2963 };
+constexpr int tankAllpass[segments] = { 631, 577 };
+constexpr double tankGain[segments] = { 0.55, -0.55 };
+constexpr double injection[segments] = { 0.6, -0.6 };
+constexpr int diffuserLength[] = { 113, 163, 241, 337 };
+constexpr double diffuserGain[] = { 0.7, 0.65, 0.6, 0.55 };
 // Output taps, samples behind a line's head: left, right at spread 5, and how far the right tap
 // moves at spread 25. Each channel reads one tap of each segment's delay line.
 struct Tap
@@ -41,20 +41,17 @@ struct Tap
     int segment, left, right, spread;
     double gain;
 };
-constexpr Tap outputTaps[segments] = {{0, 353, 353, 1100, 0.6}, {1, 1187, 1187, 900, -0.6}};
+constexpr Tap outputTaps[segments] = { { 0, 353, 353, 1100, 0.6 }, { 1, 1187, 1187, 900, -0.6 } };
 constexpr int sizeColumn = 36;
 constexpr int spreadColumn = 12;
 constexpr int decayColumn = 2;
 
-int atSize(int length, int size)
-{
-    return static_cast<int>(std::lround(length * size / 20.0));
-}
+int atSize(int length, int size) { return static_cast<int>(std::lround(length * size / 20.0)); }
 
 // One half: REV1 takes w0 x in 1 itself, REV2 gets its input from the prologue.
 DualHalf buildHalf(bool second, TablePlan& plan)
 {
-    DualHalf half{second ? Image(rev2FirstStep) : Image(), std::vector<WordData>(plateWords), {}};
+    DualHalf half{ second ? Image(rev2FirstStep) : Image(), std::vector<WordData>(plateWords), {} };
     Image& img = half.image;
     std::vector<WordData>& words = half.words;
     const std::uint32_t scratch = second ? rev2Scratch : rev1Scratch;
@@ -76,7 +73,8 @@ DualHalf buildHalf(bool second, TablePlan& plan)
         allpass[k] = memory.line("allpass", static_cast<std::uint32_t>(atSize(tankAllpass[k], 25)));
     }
 
-    const auto tap = [&](int timeWord, int levelWord, Sum sum) {
+    const auto tap = [&](int timeWord, int levelWord, Sum sum)
+    {
         const int s = img.read(input.at(1000), Mem, 0.0, sum, 0, "tap");
         words[timeWord] = delayData(input, s);
         words[levelWord] = levelData(s);
@@ -107,7 +105,7 @@ DualHalf buildHalf(bool second, TablePlan& plan)
     // Diffuser; its end read fetches the first segment's delay tail, which enters its allpass.
     std::vector<Stage> stages;
     for (std::size_t k = 0; k < diffuser.size(); ++k)
-        stages.push_back({diffuser[k], static_cast<std::uint32_t>(diffuserLength[k]), diffuserGain[k]});
+        stages.push_back({ diffuser[k], static_cast<std::uint32_t>(diffuserLength[k]), diffuserGain[k] });
     img.chain(stages, Product, delay[0].at(static_cast<std::uint32_t>(tankDelay[0])), 0.0, "diffuser");
     const int firstTail = img.last() - 1;
     img.write(injected.head, Mem, 1.0, Product, WriteAcc, "injection: write; tail 0");
@@ -118,12 +116,12 @@ DualHalf buildHalf(bool second, TablePlan& plan)
     {
         std::vector<Stage> segment;
         if (k > 0)
-            segment.push_back({delay[k], static_cast<std::uint32_t>(tankDelay[k]), 0.0});
-        segment.push_back({allpass[k], static_cast<std::uint32_t>(tankAllpass[k]), tankGain[k]});
+            segment.push_back({ delay[k], static_cast<std::uint32_t>(tankDelay[k]), 0.0 });
+        segment.push_back({ allpass[k], static_cast<std::uint32_t>(tankAllpass[k]), tankGain[k] });
         const ChainSteps c = img.chain(segment, k == 0 ? Product : PlusAcc, scratch, 0.0, "segment");
         const std::size_t column = static_cast<std::size_t>(sizeColumn + 2 * k);
-        size[column] = {k == 0 ? firstTail : c.tails[0], delay[k].head};
-        size[column + 1] = {c.tails.back(), allpass[k].head};
+        size[column] = { k == 0 ? firstTail : c.tails[0], delay[k].head };
+        size[column + 1] = { c.tails.back(), allpass[k].head };
         fine[k] = img.write(hold[k].head, AccIn, 0.0, Product, WriteAcc, "gain: hold v; c_b v");
         img.idle(NewAcc, 1.0 / 64.0, Product, "gain: c_b v / 64");
         coarse[k] = img.read(hold[k].head, Mem, 0.0, Product, 0, "gain: c_a v");
@@ -134,11 +132,11 @@ DualHalf buildHalf(bool second, TablePlan& plan)
     }
 
     // The last one-pole completes while the first output tap is read; then delay 0 is written.
-    img.read(delay[outputTaps[0].segment].at(static_cast<std::uint32_t>(outputTaps[0].left)), Mem, outputTaps[0].gain, PlusAcc, 0,
-             "out L: tank tap; y 0");
+    img.read(delay[outputTaps[0].segment].at(static_cast<std::uint32_t>(outputTaps[0].left)), Mem, outputTaps[0].gain,
+             PlusAcc, 0, "out L: tank tap; y 0");
     img.write(delay[0].head, Mem, 0.0, Product, WriteAcc, "delay 0: write y 0");
     std::array<ListEntry, 20> spread{};
-    const std::uint32_t outCell[2] = {second ? rev2OutLeft : rev1OutLeft, second ? rev2OutRight : rev1OutRight};
+    const std::uint32_t outCell[2] = { second ? rev2OutLeft : rev1OutLeft, second ? rev2OutRight : rev1OutRight };
     for (int channel = 0; channel < 2; ++channel)
     {
         for (int t = channel == 0 ? 1 : 0; t < segments; ++t)
@@ -148,7 +146,8 @@ DualHalf buildHalf(bool second, TablePlan& plan)
             const int s = img.read(delay[o.segment].at(static_cast<std::uint32_t>(delayed)), Mem, o.gain,
                                    channel == 1 && t == 0 ? Product : PlusAcc, 0, "tank tap");
             if (channel == 1)
-                spread[static_cast<std::size_t>(spreadColumn + t)] = {s, delay[o.segment].at(static_cast<std::uint32_t>(o.right))};
+                spread[static_cast<std::size_t>(spreadColumn + t)] = { s, delay[o.segment].at(
+                                                                              static_cast<std::uint32_t>(o.right)) };
         }
         tap(channel == 0 ? earlyLeft : earlyRight, channel == 0 ? earlyLeftLevel : earlyRightLevel, PlusAcc);
         img.idle(Mem, 0.0, PlusAcc, "out: total");
@@ -162,7 +161,7 @@ DualHalf buildHalf(bool second, TablePlan& plan)
     std::vector<std::array<int, 2>> rot;
     for (int k = 0; k < segments; ++k)
     {
-        rot.push_back({rotA[k], rotB[k]});
+        rot.push_back({ rotA[k], rotB[k] });
         img.drive(rotA[k], Field::Coefficient, rotateHighWord);
         img.drive(rotB[k], Field::Coefficient, rotateHighWord);
     }
@@ -170,7 +169,7 @@ DualHalf buildHalf(bool second, TablePlan& plan)
     std::vector<std::array<int, 6>> gainPoints;
     for (int k = 0; k < segments; ++k)
     {
-        std::array<int, 6> e{-1, -1, -1, -1, -1, -1};
+        std::array<int, 6> e{ -1, -1, -1, -1, -1, -1 };
         e[2 * decayColumn] = coarse[k];
         e[2 * decayColumn + 1] = fine[k];
         gainPoints.push_back(e);
@@ -203,11 +202,11 @@ DualType buildDualPlate(TablePlan& plan)
         loop += tankDelay[k] + tankAllpass[k];
     // The allpasses and the one-pole's phase add about 4 % to the effective loop, as measured.
     // The default one-pole's mid-band loss comes once per gain point.
-    plan.decay[decayColumn] = {1.04 * loop / segments, rotateHighMidLoss()};
+    plan.decay[decayColumn] = { 1.04 * loop / segments, rotateHighMidLoss() };
     // Decay, pre-delay 1 and its level, pre-delay 2 and its level, the early pair (times, levels),
     // rotate high, spread and size, tank level.
-    d.rev1.nominal = {0x000c, 0x0001, 0x0400, 0x0001, 0x0280, 0x01fb, 0x01fb, 0x0180, 0x0180, 0x0082, 0x0f0f, 0x0400};
-    d.rev2.nominal = {0x0015, 0x0001, 0x0400, 0x0001, 0x0300, 0x05d0, 0x05d0, 0x0180, 0x0180, 0x00b2, 0x1515, 0x0400};
+    d.rev1.nominal = { 0x000c, 0x0001, 0x0400, 0x0001, 0x0280, 0x01fb, 0x01fb, 0x0180, 0x0180, 0x0082, 0x0f0f, 0x0400 };
+    d.rev2.nominal = { 0x0015, 0x0001, 0x0400, 0x0001, 0x0300, 0x05d0, 0x05d0, 0x0180, 0x0180, 0x00b2, 0x1515, 0x0400 };
     return d;
 }
 } // namespace romgen

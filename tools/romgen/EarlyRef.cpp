@@ -31,7 +31,8 @@ struct Words
     // A tap read of one side of pair k: its time word sets the address, its level word the coefficient.
     int tap(int firstTap, int k, int side, const Line& line, Sum sum, unsigned extra = 0)
     {
-        const int s = img.read(line.at(1), Mem, 0.0, sum, extra, "tap " + std::to_string(k) + (side == 0 ? " L" : " R"));
+        const int s =
+            img.read(line.at(1), Mem, 0.0, sum, extra, "tap " + std::to_string(k) + (side == 0 ? " L" : " R"));
         delay(firstTap + 4 * k + side, line, s);
         level(firstTap + 4 * k + 2 + side, s);
         return s;
@@ -69,10 +70,10 @@ std::uint16_t levelWord(double level)
 // levels fall by 24 dB over the pattern and about one tap in three is phase-inverted.
 std::vector<std::uint16_t> reflectionPattern(int taps, double first, double last, double level, std::uint32_t seed)
 {
-    Jitter jitter{seed};
+    Jitter jitter{ seed };
     const auto nominal = [&](int k) { return first + (last - first) * std::pow(k / (taps - 1.0), 0.5); };
     std::vector<std::uint16_t> words;
-    int previous[2] = {0, 0};
+    int previous[2] = { 0, 0 };
     for (int k = 0; k < taps; ++k)
     {
         const double spacing = nominal(std::min(k + 1, taps - 1)) - nominal(std::max(k - 1, 0));
@@ -90,8 +91,8 @@ std::vector<std::uint16_t> reflectionPattern(int taps, double first, double last
             ++time[1];
         for (int side = 0; side < 2; ++side)
             previous[side] = time[side];
-        words.insert(words.end(), {static_cast<std::uint16_t>(time[0]), static_cast<std::uint16_t>(time[1]), levelWord(gain[0]),
-                                   levelWord(gain[1])});
+        words.insert(words.end(), { static_cast<std::uint16_t>(time[0]), static_cast<std::uint16_t>(time[1]),
+                                    levelWord(gain[0]), levelWord(gain[1]) });
     }
     return words;
 }
@@ -108,10 +109,10 @@ SingleBuild buildEarlyRef(TablePlan&)
     SingleBuild b;
     Image& img = b.image;
     b.words.resize(static_cast<std::size_t>(singleFirstTap + 4 * singleTaps));
-    Words w{img, b.words};
+    Words w{ img, b.words };
     MemoryMap memory(0, 0x20000);
-    const Line input[2] = {memory.line("input L", 32767), memory.line("input R", 32767)};
-    const Line reflections[2] = {memory.line("reflections L", 32767), memory.line("reflections R", 32767)};
+    const Line input[2] = { memory.line("input L", 32767), memory.line("input R", 32767) };
+    const Line reflections[2] = { memory.line("reflections L", 32767), memory.line("reflections R", 32767) };
     img.setScratch(input[0].head); // idle reads only
 
     int s = img.read(input[0].at(1), InRight, 0.0, Product, LoadLatch, "pre-delay L: x_L to latch; reverb 2 x in R");
@@ -126,7 +127,8 @@ SingleBuild buildEarlyRef(TablePlan&)
     // read: they write junk to that line's head, which its write then overwrites.
     s = img.write(reflections[0].head, NewAcc, 0.0, PlusAcc, WriteAcc, "x_R - x_L; cross-feed c (x_R - x_L)");
     w.level(8, s);
-    s = img.write(reflections[0].head, NewAcc, 0.0, PlusLatch, WriteAcc, "y_L = x_L + c (x_R - x_L); input level L x y_L");
+    s = img.write(reflections[0].head, NewAcc, 0.0, PlusLatch, WriteAcc,
+                  "y_L = x_L + c (x_R - x_L); input level L x y_L");
     w.level(6, s);
     img.write(reflections[0].head, OutLeft, -1.0, Product, ToOutL, "y_L to outL; -y_L");
     img.write(reflections[0].head, Mem, 1.0, PlusLatch, WriteAcc, "reflections L: write; x_L - y_L; x_R");
@@ -150,7 +152,7 @@ SingleBuild buildEarlyRef(TablePlan&)
         throw std::runtime_error("the Early Ref image has " + std::to_string(img.size()) + " steps");
 
     b.defaults.assign(b.words.size() - 4, 0); // tap times start at 1: every real program rewrites its taps
-    b.nominal = {0x0028, 0x0030, 0x0400, 0x0400, 0x00cd};
+    b.nominal = { 0x0028, 0x0030, 0x0400, 0x0400, 0x00cd };
     const std::vector<std::uint16_t> taps = reflectionPattern(singleTaps, 100.0, 2400.0, 0.3, 0x5e11);
     b.nominal.insert(b.nominal.end(), taps.begin(), taps.end());
     return b;
@@ -169,7 +171,7 @@ DualType buildDualEarlyRef(TablePlan&)
     {
         Image& img = d.rev1.image;
         d.rev1.words.resize(count);
-        Words w{img, d.rev1.words};
+        Words w{ img, d.rev1.words };
         MemoryMap memory(0, rev1Scratch);
         const Line reflections = memory.line("reflections", 32767);
         const Line input = memory.line("input", 32764);
@@ -199,7 +201,7 @@ DualType buildDualEarlyRef(TablePlan&)
     {
         Image& img = d.rev2.image;
         d.rev2.words.resize(count);
-        Words w{img, d.rev2.words};
+        Words w{ img, d.rev2.words };
         MemoryMap memory(0x10000, rev2Scratch);
         const Line reflections = memory.line("reflections", 32767);
         const Line input = memory.line("input", 32764);
@@ -228,8 +230,8 @@ DualType buildDualEarlyRef(TablePlan&)
         img.padTo(rev2StepCount);
     }
     d.defaults.assign(count - 4, 0);
-    d.rev1.nominal = {0x0014, 0x0400};
-    d.rev2.nominal = {0x0050, 0x0400};
+    d.rev1.nominal = { 0x0014, 0x0400 };
+    d.rev2.nominal = { 0x0050, 0x0400 };
     const std::vector<std::uint16_t> first = reflectionPattern(dualTaps, 90.0, 2300.0, 0.4, 0x2a17);
     const std::vector<std::uint16_t> second = reflectionPattern(dualTaps, 130.0, 3100.0, 0.4, 0x7c03);
     d.rev1.nominal.insert(d.rev1.nominal.end(), first.begin(), first.end());

@@ -26,7 +26,7 @@ void word(Pattern& p, unsigned v)
 
 WordData storeData(Kind kind)
 {
-    return {kind, {}, 1}; // the routine only stores the word
+    return { kind, {}, 1 }; // the routine only stores the word
 }
 
 // Kind 5 reads bytes 1..3 and 5 of its window.
@@ -35,13 +35,16 @@ WordData compactDelayData(const Line& line, int step)
     const unsigned base = line.head & 0xFFFF;
     if (base < 32767)
         throw std::runtime_error("gate line " + line.name + " cannot hold every gate time");
-    return {DelayCompact, {-1, static_cast<int>((line.head >> 16) * 2), static_cast<int>(base >> 8), static_cast<int>(base & 0xFF), -1, slotOf(step)}, 1};
+    return { DelayCompact,
+             { -1, static_cast<int>((line.head >> 16) * 2), static_cast<int>(base >> 8), static_cast<int>(base & 0xFF),
+               -1, slotOf(step) },
+             1 };
 }
 
 // The release word writes the loop feedback d (damping column 2) and the input's -d.
 WordData releaseData(int feedbackStep, int inputStep)
 {
-    WordData d{Damping, {}, 1};
+    WordData d{ Damping, {}, 1 };
     word(d.pattern, 0); // one entry
     word(d.pattern, 0xFFFF);
     word(d.pattern, 0xFFFF);
@@ -71,7 +74,7 @@ struct SpreadTap
 WordData gateShapeData(int block, int shapeWord, const Line& dense, const std::vector<SpreadTap>& spread,
                        const std::vector<Envelope>& envelopes)
 {
-    WordData d{Dimension, {}, 2}; // the routine rounds its pointer to even addresses
+    WordData d{ Dimension, {}, 2 }; // the routine rounds its pointer to even addresses
     for (int j = 0; j < 20; ++j)
     {
         const SpreadTap* tap = nullptr;
@@ -89,7 +92,8 @@ WordData gateShapeData(int block, int shapeWord, const Line& dense, const std::v
         word(d.pattern, tap->address & 0xFFFF);
     }
     word(d.pattern, static_cast<unsigned>(envelopes.size() - 1));
-    const auto toEven = [&d] {
+    const auto toEven = [&d]
+    {
         if (d.pattern.size() % 2)
             d.pattern.push_back(-1);
     };
@@ -136,11 +140,12 @@ struct EnvelopeSteps
     unsigned secondExtra = 0;
 };
 
-Envelope envelopeReads(Image& img, std::vector<WordData>& words, const Line& dense, int shapeWord, const EnvelopeSteps& layout,
-                       const std::string& name)
+Envelope envelopeReads(Image& img, std::vector<WordData>& words, const Line& dense, int shapeWord,
+                       const EnvelopeSteps& layout, const std::string& name)
 {
-    Envelope e{-1, {}, -1, layout.x, layout.y, layout.z};
-    const auto tap = [&](std::uint32_t delay, Sum sum, unsigned extra, const std::string& note) {
+    Envelope e{ -1, {}, -1, layout.x, layout.y, layout.z };
+    const auto tap = [&](std::uint32_t delay, Sum sum, unsigned extra, const std::string& note)
+    {
         const int s = img.read(dense.at(delay), Mem, 0.0, sum, extra, name + ": " + note);
         img.unscaled(s);
         img.drive(s, Field::Coefficient, shapeWord);
@@ -151,7 +156,8 @@ Envelope envelopeReads(Image& img, std::vector<WordData>& words, const Line& den
         layout.afterFirst();
     for (int j = 0; j < layout.ramp; ++j)
     {
-        e.ramp.push_back(tap(1000, j == 0 ? layout.secondSum : PlusAcc, j == 0 ? layout.secondExtra : 0, "ramp " + std::to_string(j)));
+        e.ramp.push_back(tap(1000, j == 0 ? layout.secondSum : PlusAcc, j == 0 ? layout.secondExtra : 0,
+                             "ramp " + std::to_string(j)));
         img.drive(e.ramp.back(), Field::Address, shapeWord);
     }
     e.last = tap(1000, PlusAcc, 0, "gate time");
@@ -174,14 +180,14 @@ int inputTap(Image& img, std::vector<WordData>& words, const Line& line, int tim
     return s;
 }
 
-std::vector<Stage> stages(MemoryMap& map, const std::string& name, const std::vector<int>& lengths, const std::vector<double>& gains,
-                          int extra = 0)
+std::vector<Stage> stages(MemoryMap& map, const std::string& name, const std::vector<int>& lengths,
+                          const std::vector<double>& gains, int extra = 0)
 {
     std::vector<Stage> result;
     for (std::size_t k = 0; k < lengths.size(); ++k)
     {
         const Line line = map.line(name + " " + std::to_string(k), static_cast<std::uint32_t>(lengths[k] + extra));
-        result.push_back({line, static_cast<std::uint32_t>(lengths[k]), gains[k]});
+        result.push_back({ line, static_cast<std::uint32_t>(lengths[k]), gains[k] });
     }
     return result;
 }
@@ -209,8 +215,8 @@ void releaseLoop(Image& img, std::vector<WordData>& words, int releaseWord, cons
 }
 
 // Short, moderate all-passes: their tails are the shortest release the gate has.
-const std::vector<int> diffuserLengths{59, 97, 149, 211};
-const std::vector<double> diffuserGains{0.6, 0.55, 0.5, 0.5};
+const std::vector<int> diffuserLengths{ 59, 97, 149, 211 };
+const std::vector<double> diffuserGains{ 0.6, 0.55, 0.5, 0.5 };
 } // namespace
 
 // Single "Gate" (type 4). Words: 0, 1 direct, 2, 3 reverb; 4..6 gate times, 7..9 forms, 10..12
@@ -237,12 +243,12 @@ SingleBuild buildGate(TablePlan& plan)
     const Line s1 = upper.line("envelope 1", 0);
     const Line dense = upper.line("dense", 32768);
     std::vector<Stage> diffuser = stages(upper, "diffuser", diffuserLengths, diffuserGains);
-    std::vector<Stage> loop{{dense, 640, 0.0}};
-    for (const Stage& st : stages(upper, "release", {337, 222}, {0.6, -0.55}))
+    std::vector<Stage> loop{ { dense, 640, 0.0 } };
+    for (const Stage& st : stages(upper, "release", { 337, 222 }, { 0.6, -0.55 }))
         loop.push_back(st);
-    std::vector<Stage> outL = stages(upper, "out L", {163, 107}, {0.5, -0.5});
-    const std::vector<int> spreadOffsets{160, 100};
-    std::vector<Stage> outR = stages(upper, "out R", {139, 89}, {0.5, -0.5}, 160);
+    std::vector<Stage> outL = stages(upper, "out L", { 163, 107 }, { 0.5, -0.5 });
+    const std::vector<int> spreadOffsets{ 160, 100 };
+    std::vector<Stage> outR = stages(upper, "out R", { 139, 89 }, { 0.5, -0.5 }, 160);
 
     // Input lines, then the four input taps summed.
     img.idle(InLeft, 1.0, Product, "in L");
@@ -266,19 +272,21 @@ SingleBuild buildGate(TablePlan& plan)
     img.unscaled(diffusedStep);
     img.drive(plainStep, Field::Coefficient, diffusionWord);
     img.drive(diffusedStep, Field::Coefficient, diffusionWord);
-    words[diffusionWord] = crossfadeData({{diffusedStep, plainStep}});
+    words[diffusionWord] = crossfadeData({ { diffusedStep, plainStep } });
 
     releaseLoop(img, words, releaseWord, loopReturn, loop, scratch.head, PlusAcc);
 
     // Envelope 1, kept in a cell for the right side: envelope 2's onset completes its sum.
     std::vector<Envelope> envelopes;
-    envelopes.push_back(envelopeReads(img, words, dense, shapeWord, {18, 4, 7, 10, Product}, "envelope 1"));
+    envelopes.push_back(envelopeReads(img, words, dense, shapeWord, { 18, 4, 7, 10, Product }, "envelope 1"));
     const auto keep = [&] { img.write(s1.head, Mem, 0.0, Product, WriteAcc, "envelope 1: keep"); };
-    envelopes.push_back(envelopeReads(img, words, dense, shapeWord, {16, 5, 8, 11, PlusAcc, keep, PlusAcc}, "envelope 2"));
+    envelopes.push_back(
+        envelopeReads(img, words, dense, shapeWord, { 16, 5, 8, 11, PlusAcc, keep, PlusAcc }, "envelope 2"));
 
     // Left: level 13 x envelope 2 + envelope 1, the output diffuser, whose end read is the direct input.
-    const auto side = [&](int levelWord, const std::vector<Stage>& diffuser, const Line& in, int directWord, int reverbWord,
-                          const std::string& name) {
+    const auto side = [&](int levelWord, const std::vector<Stage>& diffuser, const Line& in, int directWord,
+                          int reverbWord, const std::string& name)
+    {
         const int level = img.idle(NewAcc, 0.0, PlusAcc, name + ": envelope; its level");
         words[static_cast<std::size_t>(levelWord)] = levelData(level);
         img.drive(level, Field::Coefficient, levelWord);
@@ -294,7 +302,8 @@ SingleBuild buildGate(TablePlan& plan)
     side(13, outL, inL, 0, 2, "out L");
 
     // Right: envelope 3's onset completes the left total, its first ramp read writes it out.
-    envelopes.push_back(envelopeReads(img, words, dense, shapeWord, {16, 6, 9, 12, PlusAcc, {}, Product, ToOutL}, "envelope 3"));
+    envelopes.push_back(
+        envelopeReads(img, words, dense, shapeWord, { 16, 6, 9, 12, PlusAcc, {}, Product, ToOutL }, "envelope 3"));
     const ChainSteps right = side(14, outR, inR, 1, 3, "out R");
     img.idle(Mem, 0.0, PlusAcc, "out R: total");
     img.idle(Mem, 0.0, Product, "out R");
@@ -308,7 +317,7 @@ SingleBuild buildGate(TablePlan& plan)
         if (plan.spreadOffset[column] != 0.0)
             throw std::runtime_error("spread column " + std::to_string(column) + " is taken");
         plan.spreadOffset[column] = spreadOffsets[k];
-        spread.push_back({column, right.tails[k], outR[k].line.at(outR[k].delay)});
+        spread.push_back({ column, right.tails[k], outR[k].line.at(outR[k].delay) });
         img.drive(right.tails[k], Field::Address, shapeWord);
     }
     words[shapeWord] = gateShapeData(0, shapeWord, dense, spread, envelopes);
@@ -327,7 +336,7 @@ namespace
 DualHalf buildDualHalf(int block, TablePlan& plan)
 {
     const bool second = block != 0;
-    DualHalf h{Image(second ? rev2FirstStep : 0), {}, {}};
+    DualHalf h{ Image(second ? rev2FirstStep : 0), {}, {} };
     Image& img = h.image;
     std::vector<WordData>& words = h.words;
     words.resize(20);
@@ -340,10 +349,10 @@ DualHalf buildDualHalf(int block, TablePlan& plan)
     MemoryMap map(base, scratch);
     const Line in = map.line("input", 32767);
     const Line loopReturn = map.line("release return", 1);
-    const std::vector<Stage> diffuser = stages(map, "diffuser", {59, 97, 149}, {0.6, 0.55, 0.5});
-    std::vector<Stage> apart = stages(map, "release", {499}, {0.6});
+    const std::vector<Stage> diffuser = stages(map, "diffuser", { 59, 97, 149 }, { 0.6, 0.55, 0.5 });
+    std::vector<Stage> apart = stages(map, "release", { 499 }, { 0.6 });
     const Line dense = map.line("dense", scratch - 1 - map.used());
-    std::vector<Stage> loop{{dense, 700, 0.0}, apart[0]};
+    std::vector<Stage> loop{ { dense, 700, 0.0 }, apart[0] };
 
     Sum tapSum = Product;
     if (second)
@@ -365,7 +374,8 @@ DualHalf buildDualHalf(int block, TablePlan& plan)
     releaseLoop(img, words, releaseWord, loopReturn, loop, scratch, PlusAcc);
 
     const int ramp1 = second ? 10 : 12, ramp2 = second ? 10 : 11;
-    const auto plainTap = [&](int timeWord, int levelWord, const std::string& name) {
+    const auto plainTap = [&](int timeWord, int levelWord, const std::string& name)
+    {
         const int s = img.read(dense.at(1000), Mem, 0.0, PlusAcc, 0, name + ": plain tap");
         img.unscaled(s);
         words[static_cast<std::size_t>(timeWord)] = delayData(dense, s);
@@ -374,11 +384,12 @@ DualHalf buildDualHalf(int block, TablePlan& plan)
         img.drive(s, Field::Coefficient, levelWord);
     };
     std::vector<Envelope> envelopes;
-    envelopes.push_back(envelopeReads(img, words, dense, shapeWord, {ramp1, 4, 6, 8, Product}, "envelope 1"));
+    envelopes.push_back(envelopeReads(img, words, dense, shapeWord, { ramp1, 4, 6, 8, Product }, "envelope 1"));
     plainTap(15, 17, "out L");
     // The right envelope's onset completes the left sum, which is written out meanwhile.
     const auto left = [&] { img.write(outLeft, Mem, 0.0, Product, WriteAcc, "out L: write"); };
-    envelopes.push_back(envelopeReads(img, words, dense, shapeWord, {ramp2, 5, 7, 9, PlusAcc, left, PlusAcc}, "envelope 2"));
+    envelopes.push_back(
+        envelopeReads(img, words, dense, shapeWord, { ramp2, 5, 7, 9, PlusAcc, left, PlusAcc }, "envelope 2"));
     plainTap(16, 18, "out R");
     img.idle(Mem, 0.0, PlusAcc, "out R: total");
     img.write(outRight, Mem, 0.0, Product, WriteAcc, "out R: write");
@@ -391,7 +402,7 @@ DualHalf buildDualHalf(int block, TablePlan& plan)
     plan.spreadOffset[dualSpreadColumn] = 400;
     const int onset = envelopes[1].first;
     img.drive(onset, Field::Address, shapeWord);
-    words[shapeWord] = gateShapeData(block, shapeWord, dense, {{dualSpreadColumn, onset, dense.head}}, envelopes);
+    words[shapeWord] = gateShapeData(block, shapeWord, dense, { { dualSpreadColumn, onset, dense.head } }, envelopes);
     return h;
 }
 } // namespace
@@ -406,10 +417,10 @@ DualType buildDualGate(TablePlan& plan)
     d.rev2 = buildDualHalf(1, plan);
     d.defaults.assign(16, 0); // no real program holds gate size 0: every program writes the envelopes
     // The bank's dual Gate: REV1 a flat gate of 120 ms, REV2 a reversed one of 150 ms.
-    d.rev1.nominal = {0x12c0, 0x12c0, 0x0001, 0x0001, 0x270f, 0x270f, 0x000a, 0x04b0,
-                      0x0400, 0x034a, 0x0400, 0x0001, 0x0001, 0x00cd, 0x00cd, 0x0512};
-    d.rev2.nominal = {0x1770, 0x1770, 0x8001, 0x8001, 0x270f, 0x270f, 0x0008, 0x0384,
-                      0x0400, 0x05dc, 0x0400, 0x0001, 0x0001, 0x00cd, 0x00cd, 0x0814};
+    d.rev1.nominal = { 0x12c0, 0x12c0, 0x0001, 0x0001, 0x270f, 0x270f, 0x000a, 0x04b0,
+                       0x0400, 0x034a, 0x0400, 0x0001, 0x0001, 0x00cd, 0x00cd, 0x0512 };
+    d.rev2.nominal = { 0x1770, 0x1770, 0x8001, 0x8001, 0x270f, 0x270f, 0x0008, 0x0384,
+                       0x0400, 0x05dc, 0x0400, 0x0001, 0x0001, 0x00cd, 0x00cd, 0x0814 };
     return d;
 }
 } // namespace romgen

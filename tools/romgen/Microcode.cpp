@@ -21,7 +21,7 @@ Line MemoryMap::line(const std::string& name, std::uint32_t length)
     if (head >= limit)
         throw std::runtime_error("delay memory is full at line " + name);
     next = head + 1;
-    return {name, head, length};
+    return { name, head, length };
 }
 
 std::uint16_t coefficientRegister(double value, bool scaled)
@@ -61,10 +61,7 @@ int Image::write(std::uint32_t address, Operand operand, double coefficient, Sum
     return add(scaleBit | operand | sum | extra, address, coefficient, std::move(note));
 }
 
-void Image::unscaled(int step)
-{
-    at(step).control &= static_cast<std::uint16_t>(~scaleBit);
-}
+void Image::unscaled(int step) { at(step).control &= static_cast<std::uint16_t>(~scaleBit); }
 
 int Image::idle(Operand operand, double coefficient, Sum sum, std::string note)
 {
@@ -98,7 +95,8 @@ ChainSteps Image::chain(const std::vector<Stage>& stages, Sum firstSum, std::uin
 void Image::padTo(int count)
 {
     if (size() > count)
-        throw std::runtime_error("the image has " + std::to_string(size()) + " steps, more than " + std::to_string(count));
+        throw std::runtime_error("the image has " + std::to_string(size()) + " steps, more than "
+                                 + std::to_string(count));
     while (size() < count)
         idle(Mem, 0.0, Product, "idle");
 }

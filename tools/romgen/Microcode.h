@@ -12,7 +12,7 @@ enum Operand : unsigned
     InRight = 0,
     AccIn = 1, // acc at the start of the step
     InLeft = 2,
-    Mem = 3,   // memRead after the step's access
+    Mem = 3, // memRead after the step's access
     OutRight = 4,
     NewAcc = 5, // the accumulator this step computes
     OutLeft = 6,
@@ -52,7 +52,7 @@ struct Drive
 struct Step
 {
     std::uint16_t control = 0;
-    std::uint32_t address = 0; // 17 bits
+    std::uint32_t address = 0;     // 17 bits
     std::uint16_t coefficient = 0; // 12-bit register value
     std::string note;
 };
@@ -105,7 +105,8 @@ public:
     Image() = default;
     explicit Image(int origin) : first(origin) {}
 
-    int read(std::uint32_t address, Operand operand, double coefficient, Sum sum, unsigned extra = 0, std::string note = {});
+    int read(std::uint32_t address, Operand operand, double coefficient, Sum sum, unsigned extra = 0,
+             std::string note = {});
     int write(std::uint32_t address, Operand operand, double coefficient, Sum sum, unsigned extra = WriteAcc,
               std::string note = {});
     // A step whose coefficient a routine writes in 1/2048 units (filter coefficients).
@@ -119,7 +120,7 @@ public:
     ChainSteps chain(const std::vector<Stage>& stages, Sum firstSum, std::uint32_t endRead, double endCoefficient,
                      const std::string& name);
 
-    void drive(int step, Field field, int word) { drives.push_back({step, field, word}); }
+    void drive(int step, Field field, int word) { drives.push_back({ step, field, word }); }
 
     void setScratch(std::uint32_t address) { scratch = address; }
     int size() const { return static_cast<int>(steps.size()); }
@@ -143,10 +144,7 @@ std::uint16_t coefficientRegister(double value, bool scaled);
 double coefficientValue(std::uint16_t reg, bool scaled);
 
 // Slot codes: step s owns slots 2s (coefficient, low address) and 2s + 1 (control, high address).
-inline std::uint8_t slotOf(int step)
-{
-    return static_cast<std::uint8_t>(2 * step);
-}
+inline std::uint8_t slotOf(int step) { return static_cast<std::uint8_t>(2 * step); }
 
 // A 7-byte image record.
 std::vector<std::uint8_t> imageRecords(const std::vector<Step>& steps);

@@ -12,17 +12,14 @@ namespace
 constexpr int defaultRotateHigh = 160;
 constexpr double bandCentre = 707.0; // Hz, the 500 Hz - 1 kHz octave
 
-int scaled(int length, double scale, int size)
-{
-    return static_cast<int>(std::lround(length * scale * size / 20.0));
-}
+int scaled(int length, double scale, int size) { return static_cast<int>(std::lround(length * scale * size / 20.0)); }
 
 // Stage k of a chain multiplies its tail by +g at the k-th step pair's first step and its sum by -g
 // at the second.
 StepPair allpassPair(const ChainSteps& chain, std::size_t k)
 {
     const int first = chain.tails[0] + 2 * static_cast<int>(k);
-    return {first, first + 1};
+    return { first, first + 1 };
 }
 } // namespace
 
@@ -57,7 +54,7 @@ DecayColumn ringDecayColumn(const RingDesign& d)
     int damped = 0;
     for (bool x : d.damped)
         damped += x;
-    DecayColumn column{ring / tankSegments, std::pow(loss, damped / static_cast<double>(tankSegments))};
+    DecayColumn column{ ring / tankSegments, std::pow(loss, damped / static_cast<double>(tankSegments)) };
     column.shortTimeScale = d.shortTimeScale;
     column.shortRows = d.shortTimeScale != nullptr ? calibratedRows : 0;
     return column;
@@ -88,21 +85,27 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
     std::array<Line, tankSegments> dl, ap1, ap2;
     for (int k = 0; k < tankSegments; ++k)
     {
-        dl[k] = upper.line("delay " + std::to_string(k), static_cast<std::uint32_t>(scaled(d.delay[k], d.sizeScale, 25)));
-        ap1[k] = upper.line("allpass " + std::to_string(k) + "a", static_cast<std::uint32_t>(scaled(d.allpass1[k], d.sizeScale, 25)));
-        ap2[k] = upper.line("allpass " + std::to_string(k) + "b", static_cast<std::uint32_t>(scaled(d.allpass2[k], d.sizeScale, 25)));
+        dl[k] =
+            upper.line("delay " + std::to_string(k), static_cast<std::uint32_t>(scaled(d.delay[k], d.sizeScale, 25)));
+        ap1[k] = upper.line("allpass " + std::to_string(k) + "a",
+                            static_cast<std::uint32_t>(scaled(d.allpass1[k], d.sizeScale, 25)));
+        ap2[k] = upper.line("allpass " + std::to_string(k) + "b",
+                            static_cast<std::uint32_t>(scaled(d.allpass2[k], d.sizeScale, 25)));
     }
     const auto at20 = [&](int length) { return static_cast<std::uint32_t>(scaled(length, d.sizeScale, 20)); };
 
     std::vector<int> presenceA, presenceB;
     const auto tapWords = [](int t) { return 5 + 4 * t; }; // time 1, time 2, level 1, level 2
-    const auto tapLine = [&](TapRole role, int channel) {
+    const auto tapLine = [&](TapRole role, int channel)
+    {
         const bool cross = role == TapRole::CrossPreDelay || role == TapRole::CrossEarly;
         return (channel == 0) != cross ? inL : inR;
     };
-    const auto tap = [&](int t, int channel, Sum sum) {
+    const auto tap = [&](int t, int channel, Sum sum)
+    {
         const Line& line = tapLine(d.taps[t], channel);
-        const int s = img.read(line.at(1000), Mem, 0.0, sum, 0, "tap " + std::to_string(t) + " ch" + std::to_string(channel + 1));
+        const int s =
+            img.read(line.at(1000), Mem, 0.0, sum, 0, "tap " + std::to_string(t) + " ch" + std::to_string(channel + 1));
         const int w = tapWords(t);
         program.words[w + channel] = delayData(line, s);
         program.words[w + 2 + channel] = levelData(s);
@@ -146,18 +149,18 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
         img.idle(OutLeft, 1.0, PlusAcc, "shelf: ap; x");
         const int b6 = img.idle(NewAcc, 0.0, PlusAcc, "shelf: x + ap; g (x + ap)");
         img.idle(OutLeft, 1.0, Product, "shelf: g (x + ap); x");
-        for (int step : {b1, b3, b6})
+        for (int step : { b1, b3, b6 })
         {
             img.unscaled(step);
             img.drive(step, Field::Coefficient, words.bass);
         }
-        program.words[words.bass] = lowShelfData(0, words.bass, {b1, b3}, b6);
+        program.words[words.bass] = lowShelfData(0, words.bass, { b1, b3 }, b6);
     }
 
     // Input diffuser; its end read fetches the first tank tail.
     std::vector<Stage> diff;
     for (std::size_t k = 0; k < d.diffuser.size(); ++k)
-        diff.push_back({diffuser[k], static_cast<std::uint32_t>(d.diffuser[k]), d.diffuserGain[k]});
+        diff.push_back({ diffuser[k], static_cast<std::uint32_t>(d.diffuser[k]), d.diffuserGain[k] });
     const ChainSteps inputChain = img.chain(diff, diffuserSum, dl[0].at(at20(d.delay[0])), 0.0, "diffuser");
     for (std::size_t k = 0; k < diff.size(); ++k)
         program.inputDiffusion.push_back(allpassPair(inputChain, k));
@@ -169,10 +172,11 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
     {
         std::vector<Stage> stages;
         if (k > 0)
-            stages.push_back({dl[k], at20(d.delay[k]), 0.0});
-        stages.push_back({ap1[k], at20(d.allpass1[k]), d.gain1[k]});
-        stages.push_back({ap2[k], at20(d.allpass2[k]), d.gain2[k]});
-        const ChainSteps c = img.chain(stages, k == 0 ? Product : PlusAcc, scratch.head, 0.0, "segment " + std::to_string(k));
+            stages.push_back({ dl[k], at20(d.delay[k]), 0.0 });
+        stages.push_back({ ap1[k], at20(d.allpass1[k]), d.gain1[k] });
+        stages.push_back({ ap2[k], at20(d.allpass2[k]), d.gain2[k] });
+        const ChainSteps c =
+            img.chain(stages, k == 0 ? Product : PlusAcc, scratch.head, 0.0, "segment " + std::to_string(k));
         const int base = 3 * k;
         program.sizeSteps[base] = k == 0 ? tail0 : c.tails[0];
         program.sizeSteps[base + 1] = c.tails[k == 0 ? 0 : 1];
@@ -184,7 +188,8 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
         // v = the segment's output: g v = c_a v + (c_b v) / 64, then the next segment's input
         // x = g v + injection and its one-pole y = a x + b y[n-1].
         const int next = (k + 1) % tankSegments;
-        decayFine[k] = img.write(hold[k].head, AccIn, 0.0, Product, WriteAcc, "gain " + std::to_string(k) + ": hold v; c_b v");
+        decayFine[k] =
+            img.write(hold[k].head, AccIn, 0.0, Product, WriteAcc, "gain " + std::to_string(k) + ": hold v; c_b v");
         img.idle(NewAcc, 1.0 / 64.0, Product, "gain: c_b v / 64");
         decayCoarse[k] = img.read(hold[k].head, Mem, 0.0, Product, 0, "gain: c_a v");
         if (d.inject[next] != 0.0)
@@ -213,16 +218,15 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
             early.push_back(t);
     // The last segment's one-pole completes while the first left tap is read; then delay 0 is written.
     const auto& outs = d.outputs;
-    const auto outLine = [&](const OutputTap& o) -> const Line& {
-        return o.line == 0 ? dl[o.segment] : (o.line == 1 ? ap1[o.segment] : ap2[o.segment]);
-    };
+    const auto outLine = [&](const OutputTap& o) -> const Line&
+    { return o.line == 0 ? dl[o.segment] : (o.line == 1 ? ap1[o.segment] : ap2[o.segment]); };
     for (const OutputTap& o : outs)
     {
         program.outputHeads.push_back(outLine(o).head);
         program.outputLengths.push_back(static_cast<int>(outLine(o).length));
     }
-    program.leftTapSteps.push_back(img.read(outLine(outs[0]).at(static_cast<std::uint32_t>(outs[0].left)), Mem, outs[0].gain, PlusAcc,
-                                            0, "out L: tank tap; y 0"));
+    program.leftTapSteps.push_back(img.read(outLine(outs[0]).at(static_cast<std::uint32_t>(outs[0].left)), Mem,
+                                            outs[0].gain, PlusAcc, 0, "out L: tank tap; y 0"));
     if (outs[0].late)
         program.lateTapSteps.push_back(program.leftTapSteps[0]);
     img.write(dl[0].head, Mem, 0.0, Product, WriteAcc, "delay 0: write y 0");
@@ -238,11 +242,13 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
             const int delay = channel == 0 ? o.left : o.right + o.spread * 3 / 4;
             // The first right tap completes the left total, the second writes it out and starts afresh.
             const bool restart = channel == 1 && i == 1;
-            const int step = img.read(outLine(o).at(static_cast<std::uint32_t>(delay)), Mem, o.gain, restart ? Product : PlusAcc,
-                                      restart ? ToOutL : 0, std::string(side) + "tank tap");
+            const int step =
+                img.read(outLine(o).at(static_cast<std::uint32_t>(delay)), Mem, o.gain, restart ? Product : PlusAcc,
+                         restart ? ToOutL : 0, std::string(side) + "tank tap");
             if (o.late)
                 program.lateTapSteps.push_back(step);
-            if (o.right + o.spread > static_cast<int>(outLine(o).length) || o.left > static_cast<int>(outLine(o).length))
+            if (o.right + o.spread > static_cast<int>(outLine(o).length)
+                || o.left > static_cast<int>(outLine(o).length))
                 throw std::runtime_error("an output tap lies beyond its line");
             if (channel == 0)
                 program.leftTapSteps.push_back(step);
@@ -258,12 +264,14 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
             std::vector<Stage> stages;
             for (std::size_t k = 0; k < lengths.size(); ++k)
             {
-                const Line line = upper.line(std::string(side) + "diffuser " + std::to_string(k), static_cast<std::uint32_t>(lengths[k]));
-                stages.push_back({line, static_cast<std::uint32_t>(lengths[k]), d.outputDiffuserGain[k]});
+                const Line line = upper.line(std::string(side) + "diffuser " + std::to_string(k),
+                                             static_cast<std::uint32_t>(lengths[k]));
+                stages.push_back({ line, static_cast<std::uint32_t>(lengths[k]), d.outputDiffuserGain[k] });
             }
             const int t = early[0];
             const Line& line = tapLine(d.taps[t], channel);
-            const ChainSteps outputChain = img.chain(stages, PlusAcc, line.at(1000), 0.0, std::string(side) + "diffuser");
+            const ChainSteps outputChain =
+                img.chain(stages, PlusAcc, line.at(1000), 0.0, std::string(side) + "diffuser");
             for (std::size_t k = 0; k < stages.size(); ++k)
                 program.outputDiffusion.push_back(allpassPair(outputChain, k));
             const int w = tapWords(t);
@@ -276,14 +284,15 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
         for (std::size_t e = firstEarly; e < early.size(); ++e)
             tap(early[e], channel, PlusAcc);
         reverbStep[channel] = img.idle(NewAcc, 0.0, PlusAcc, std::string(side) + "wet; reverb level");
-        directStep[channel] = img.idle(channel == 0 ? InLeft : InRight, 0.0, Product, std::string(side) + "direct level");
+        directStep[channel] =
+            img.idle(channel == 0 ? InLeft : InRight, 0.0, Product, std::string(side) + "direct level");
     }
     img.idle(Mem, 0.0, PlusAcc, "out R: total");
     img.idle(Mem, 0.0, Product, "out R: output");
     img.steps.back().control |= ToOutR;
     const int directL = directStep[0], directR = directStep[1], reverbL = reverbStep[0], reverbR = reverbStep[1];
 
-    const int levelSteps[4] = {directL, directR, reverbL, reverbR};
+    const int levelSteps[4] = { directL, directR, reverbL, reverbR };
     for (int w = 0; w < 4; ++w)
     {
         program.words[w] = levelData(levelSteps[w]);
@@ -292,19 +301,19 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
     img.padTo(109);
 
     // Program words that act on the image as a whole.
-    std::vector<std::array<int, 2>> presencePairs{{presenceA[0], presenceB[0]}, {presenceA[1], presenceB[1]}};
+    std::vector<std::array<int, 2>> presencePairs{ { presenceA[0], presenceB[0] }, { presenceA[1], presenceB[1] } };
     program.words[words.presence] = crossfadeData(presencePairs);
-    for (int step : {presenceA[0], presenceA[1], presenceB[0], presenceB[1]})
+    for (int step : { presenceA[0], presenceA[1], presenceB[0], presenceB[1] })
         img.drive(step, Field::Coefficient, words.presence);
     std::vector<std::array<int, 2>> rotPairs;
     for (int k = 0; k < tankSegments; ++k)
         if (d.damped[(k + 1) % tankSegments])
-            rotPairs.push_back({rotA[k], rotB[k]});
+            rotPairs.push_back({ rotA[k], rotB[k] });
     program.words[words.rotateHigh] = crossfadeData(rotPairs);
     std::vector<std::array<int, 6>> gainPoints;
     for (int k = 0; k < tankSegments; ++k)
     {
-        std::array<int, 6> e{-1, -1, -1, -1, -1, -1};
+        std::array<int, 6> e{ -1, -1, -1, -1, -1, -1 };
         e[2 * d.decayColumn] = decayCoarse[k];
         e[2 * d.decayColumn + 1] = decayFine[k];
         gainPoints.push_back(e);
@@ -330,14 +339,14 @@ WordData ringDimensionData(const RingProgram& program, const RingDesign& d, Tabl
     std::array<ListEntry, 42> size{};
     for (int k = 0; k < tankSegments; ++k)
     {
-        const int lengths[3] = {d.delay[k], d.allpass1[k], d.allpass2[k]};
+        const int lengths[3] = { d.delay[k], d.allpass1[k], d.allpass2[k] };
         for (int j = 0; j < 3; ++j)
         {
             const int column = d.sizeColumn + 3 * k + j;
             if (plan.sizeLength[column] != 0.0)
                 throw std::runtime_error("size column " + std::to_string(column) + " is taken");
             plan.sizeLength[column] = lengths[j] * d.sizeScale;
-            size[column] = {program.sizeSteps[3 * k + j], program.sizeHeads[3 * k + j]};
+            size[column] = { program.sizeSteps[3 * k + j], program.sizeHeads[3 * k + j] };
         }
     }
     if (d.outputs.size() != program.outputHeads.size())
@@ -346,26 +355,28 @@ WordData ringDimensionData(const RingProgram& program, const RingDesign& d, Tabl
     for (std::size_t i = 0; i < d.outputs.size(); ++i)
     {
         const OutputTap& o = d.outputs[i];
-        const auto at = [&](int delay) { return (program.outputHeads[i] - static_cast<std::uint32_t>(delay)) & 0x1FFFF; };
+        const auto at = [&](int delay)
+        { return (program.outputHeads[i] - static_cast<std::uint32_t>(delay)) & 0x1FFFF; };
         const int column = o.leftColumn;
         if (column < 0 || column >= static_cast<int>(size.size()) || size[static_cast<std::size_t>(column)].step >= 0)
             throw std::runtime_error(d.name + ": size column " + std::to_string(column) + " cannot drive a tap");
         const double columnLength = sizeColumnLength(column);
         const int length20 = static_cast<int>(std::lround(columnLength));
-        for (int s : {5, 25})
+        for (int s : { 5, 25 })
         {
             const long at = std::lround(columnLength * s / 20.0) + o.left - length20;
             if (at < 1 || at > program.outputLengths[i] || o.right + o.spread > program.outputLengths[i])
-                throw std::runtime_error(d.name + ": output tap " + std::to_string(i) + " leaves its line at size " + std::to_string(s));
+                throw std::runtime_error(d.name + ": output tap " + std::to_string(i) + " leaves its line at size "
+                                         + std::to_string(s));
         }
-        size[static_cast<std::size_t>(column)] = {program.leftTapSteps[i], at(o.left - length20)};
+        size[static_cast<std::size_t>(column)] = { program.leftTapSteps[i], at(o.left - length20) };
         if (o.spread == 0)
             continue;
         const int spreadColumn = d.spreadColumn + spreadTap;
         if (spreadColumn >= spreadColumns || plan.spreadOffset[spreadColumn] != 0.0)
             throw std::runtime_error("spread column " + std::to_string(spreadColumn) + " is taken");
         plan.spreadOffset[spreadColumn] = o.spread;
-        spread[spreadColumn] = {program.spreadSteps[static_cast<std::size_t>(spreadTap)], at(o.right)};
+        spread[spreadColumn] = { program.spreadSteps[static_cast<std::size_t>(spreadTap)], at(o.right) };
         ++spreadTap;
     }
     return dimensionData(spread, size);
@@ -378,12 +389,12 @@ WordData ringDecayWithDiffusion(const RingProgram& program)
     const auto& out = program.outputDiffusion;
     if (in.size() != 6 || out.size() != 4)
         throw std::runtime_error("the diffusion list expects six input and four output allpasses");
-    const StepPair none{-1, -1};
+    const StepPair none{ -1, -1 };
     const std::vector<std::array<StepPair, 5>> pairs{
-        {in[0], in[3], none, in[4], none},
-        {in[1], in[5], none, out[0], none},
-        {in[2], out[1], none, out[2], none},
-        {none, out[3], none, none, none},
+        { in[0], in[3], none, in[4], none },
+        { in[1], in[5], none, out[0], none },
+        { in[2], out[1], none, out[2], none },
+        { none, out[3], none, none, none },
     };
     return decayData(program.gainPoints, pairs, program.lateTapSteps);
 }

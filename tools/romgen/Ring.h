@@ -60,17 +60,18 @@ struct RingDesign
     std::array<double, tankSegments> gain1{};
     std::array<double, tankSegments> gain2{};
     std::array<double, tankSegments> inject{}; // input gain into each segment's delay line, 0 for none
-    std::array<bool, tankSegments> damped{true, true, true, true}; // a "rotate high" one-pole before the delay line
+    std::array<bool, tankSegments> damped{ true, true, true, true }; // a "rotate high" one-pole before the delay line
 
     std::vector<OutputTap> outputs;
     std::vector<int> outputDiffuserLeft, outputDiffuserRight; // allpasses after the tank taps
     std::vector<double> outputDiffuserGain;
 
-    int sizeColumn = 0;   // first of the 12 size columns (4 delay lines, 8 allpasses)
-    int spreadColumn = 0; // first of the spread columns, one per spread-driven tap
-    int decayColumn = 0;  // which pair of decay row bytes
+    int sizeColumn = 0;     // first of the 12 size columns (4 delay lines, 8 allpasses)
+    int spreadColumn = 0;   // first of the spread columns, one per spread-driven tap
+    int decayColumn = 0;    // which pair of decay row bytes
     double sizeScale = 1.0; // lengths of this type relative to the numbers above
-    double delayFactor = 1.0; // the ring's measured time per gain point over its lengths' mean (the allpasses' dispersion)
+    double delayFactor =
+        1.0; // the ring's measured time per gain point over its lengths' mean (the allpasses' dispersion)
     const double* shortTimeScale = nullptr; // measured factors of its short decay rows
 };
 
@@ -98,9 +99,9 @@ struct RingProgram
     std::array<int, tankSegments> coarseSteps{}, fineSteps{}; // the decay multipliers
     std::vector<int> spreadSteps;
     std::vector<int> leftTapSteps;
-    std::vector<int> lateTapSteps; // both sides
-    std::vector<std::uint32_t> outputHeads; // the head of each output tap's line
-    std::vector<int> outputLengths;         // and the longest delay it holds
+    std::vector<int> lateTapSteps;              // both sides
+    std::vector<std::uint32_t> outputHeads;     // the head of each output tap's line
+    std::vector<int> outputLengths;             // and the longest delay it holds
     std::vector<std::array<int, 6>> gainPoints; // the decay word's list 1
     // The (+g, -g) steps of each diffuser allpass: the input diffuser's, then the outputs', left first.
     std::vector<StepPair> inputDiffusion, outputDiffusion;

@@ -7,8 +7,10 @@ namespace romgen
 namespace
 {
 constexpr std::uint32_t layout[q5::unitRomSegmentCount][2] = {
-    {0x03392, 0x033B2}, {0x17FB4, 0x17FD4}, {0x1833C, 0x18358}, {0x18408, 0x18520}, {0x18538, 0x18558}, {0x1865C, 0x18A0E},
-    {0x18A26, 0x18A46}, {0x18B28, 0x1907C}, {0x192CC, 0x1A708}, {0x1B17E, 0x1CCBB}, {0x1CCBB, 0x1E5FC}, {0x1E5FC, 0x1F1E6}};
+    { 0x03392, 0x033B2 }, { 0x17FB4, 0x17FD4 }, { 0x1833C, 0x18358 }, { 0x18408, 0x18520 },
+    { 0x18538, 0x18558 }, { 0x1865C, 0x18A0E }, { 0x18A26, 0x18A46 }, { 0x18B28, 0x1907C },
+    { 0x192CC, 0x1A708 }, { 0x1B17E, 0x1CCBB }, { 0x1CCBB, 0x1E5FC }, { 0x1E5FC, 0x1F1E6 }
+};
 }
 
 RomLayout::RomLayout()
@@ -103,8 +105,8 @@ std::uint32_t RomLayout::place(int segment, const Pattern& pattern, int alignmen
                 put8(at + static_cast<std::uint32_t>(i), static_cast<unsigned>(pattern[i]));
         return at;
     }
-    throw std::runtime_error("segment " + std::to_string(segment) + " has no room for a pattern of " +
-                             std::to_string(pattern.size()) + " bytes");
+    throw std::runtime_error("segment " + std::to_string(segment) + " has no room for a pattern of "
+                             + std::to_string(pattern.size()) + " bytes");
 }
 
 std::uint32_t RomLayout::freeRun(int segment, std::uint32_t count) const
@@ -117,7 +119,8 @@ std::uint32_t RomLayout::freeRun(int segment, std::uint32_t count) const
         if (run == count)
             return s.start + i + 1 - count;
     }
-    throw std::runtime_error("segment " + std::to_string(segment) + " has no free run of " + std::to_string(count) + " bytes");
+    throw std::runtime_error("segment " + std::to_string(segment) + " has no free run of " + std::to_string(count)
+                             + " bytes");
 }
 
 std::uint32_t RomLayout::usedBytes(int segment) const
@@ -137,7 +140,7 @@ std::array<q5::RomSegment, q5::unitRomSegmentCount> RomLayout::view() const
 {
     std::array<q5::RomSegment, q5::unitRomSegmentCount> v{};
     for (int i = 0; i < q5::unitRomSegmentCount; ++i)
-        v[i] = {segments[i].start, segments[i].end, segments[i].bytes.data()};
+        v[i] = { segments[i].start, segments[i].end, segments[i].bytes.data() };
     return v;
 }
 

@@ -37,7 +37,7 @@ std::array<std::uint8_t, 2> decayBytes(double g)
         else
             fine = 63;
     }
-    return {static_cast<std::uint8_t>((coarse * 2) & 0xFF), static_cast<std::uint8_t>((fine * 2) & 0xFF)};
+    return { static_cast<std::uint8_t>((coarse * 2) & 0xFF), static_cast<std::uint8_t>((fine * 2) & 0xFF) };
 }
 
 double decayValue(std::uint8_t coarse, std::uint8_t fine)
@@ -61,7 +61,8 @@ void writeWordCounts(RomLayout& rom)
 void writeExponentMantissas(RomLayout& rom)
 {
     for (int k = 0; k < 16; ++k)
-        rom.put16(rom::exponentMantissas + 2 * k, static_cast<unsigned>(std::lround(1024.0 * std::pow(2.0, -k / 16.0))));
+        rom.put16(rom::exponentMantissas + 2 * k,
+                  static_cast<unsigned>(std::lround(1024.0 * std::pow(2.0, -k / 16.0))));
 }
 
 void writeDecayRows(RomLayout& rom, const TablePlan& plan)
@@ -76,7 +77,8 @@ void writeDecayRows(RomLayout& rom, const TablePlan& plan)
             rom.put8(row + 2 * c + 1, bytes[1]);
         }
         // The late output taps' level: the nominal level after the decay of lateTapDelay samples.
-        const double late = lateTapLevel * std::pow(10.0, -3.0 * lateTapDelay / (unitRate * q5::shownReverbSeconds(r, false)));
+        const double late =
+            lateTapLevel * std::pow(10.0, -3.0 * lateTapDelay / (unitRate * q5::shownReverbSeconds(r, false)));
         rom.put8(row + 6, static_cast<unsigned>(std::lround(late * 64.0)));
         rom.put8(row + 7, static_cast<unsigned>(dampingIndexOf(r)));
     }
@@ -90,7 +92,7 @@ double diffusionGain(int r, int j)
 {
     // The first rows, which the shortest decay rows name, diffuse less, so that the diffusers' own
     // ring-out stays below the shortest times the display shows.
-    constexpr double nominal[2] = {0.67, 0.58};
+    constexpr double nominal[2] = { 0.67, 0.58 };
     return nominal[j] * (r <= 2 ? 0.5 : 1.0);
 }
 
@@ -101,7 +103,8 @@ void writeDampingRows(RomLayout& rom)
         for (int j = 0; j < 2; ++j)
             rom.put8(rom::dampingRows + 4 * r + j, static_cast<unsigned>(std::lround(diffusionGain(r, j) * 64.0)));
         const double feedback = std::pow(10.0, -3.0 * gateReleaseLoop / (unitRate * gateReleaseSeconds(r) / 1.5));
-        rom.put8(rom::dampingRows + 4 * r + 2, static_cast<unsigned>(std::clamp(std::lround(feedback * 128.0), 0L, 127L)));
+        rom.put8(rom::dampingRows + 4 * r + 2,
+                 static_cast<unsigned>(std::clamp(std::lround(feedback * 128.0), 0L, 127L)));
     }
 }
 
@@ -109,7 +112,8 @@ void writeSizeRows(RomLayout& rom, const TablePlan& plan)
 {
     for (int r = 5; r <= 25; ++r)
         for (int j = 0; j < sizeColumns; ++j)
-            rom.put16(rom::sizeRows + 84 * r + 2 * j, static_cast<unsigned>(std::lround(plan.sizeLength[j] * r / 20.0)));
+            rom.put16(rom::sizeRows + 84 * r + 2 * j,
+                      static_cast<unsigned>(std::lround(plan.sizeLength[j] * r / 20.0)));
 }
 
 void writeSpreadRows(RomLayout& rom, const TablePlan& plan)
@@ -140,7 +144,8 @@ void writeGateRows(RomLayout& rom)
 void writeEqTables(RomLayout& rom)
 {
     std::uint32_t a = rom::eqTables;
-    const auto word = [&](int v) {
+    const auto word = [&](int v)
+    {
         rom.put16(a, static_cast<unsigned>(v) & 0xFFFF);
         a += 2;
     };

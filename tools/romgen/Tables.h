@@ -16,10 +16,7 @@ inline constexpr double unitRate = q5::unitSampleRate;
 // that one damping column serves the single Gate and both dual halves.
 inline constexpr int gateReleaseLoop = 1200;
 // The 60 dB time of a gate release loop set to release word r (1..20).
-inline double gateReleaseSeconds(int r)
-{
-    return 0.025 * r;
-}
+inline double gateReleaseSeconds(int r) { return 0.025 * r; }
 
 // What one decay column serves: a tank whose gain points sit loopLength samples apart (delay
 // lines, allpasses and filters included) and lose midLoss (linear, about 700 Hz) per pass in
@@ -49,7 +46,6 @@ struct TablePlan
     std::array<double, spreadColumns> spreadOffset{};
     std::array<DecayColumn, decayColumns> decay{};
 };
-
 
 // The decay multiplier of a column for a row, and the two bytes that give it as coarse + fine / 64.
 double decayMultiplier(const DecayColumn& column, int row);

@@ -13,7 +13,7 @@ namespace romgen
 {
 namespace
 {
-constexpr int typesWithLists[] = {1, 3, 4, 5, 9, 10, 11, 12, 13};
+constexpr int typesWithLists[] = { 1, 3, 4, 5, 9, 10, 11, 12, 13 };
 
 void writeRoutineLists(RomLayout& rom)
 {
@@ -40,7 +40,7 @@ void writeRoutineLists(RomLayout& rom)
 std::uint32_t argumentTableAddress(int type, int block)
 {
     std::uint32_t at = 0x18B28;
-    for (int t : {1, 3, 4, 5, 9, 10, 11, 12, 13})
+    for (int t : { 1, 3, 4, 5, 9, 10, 11, 12, 13 })
         for (int k = 0; k < (isDualType(t) ? 2 : 1); ++k)
         {
             if (t == type && k == block)
@@ -62,8 +62,8 @@ std::vector<std::uint16_t> placeWordData(RomLayout& rom, int type, const std::ve
         {
             const WordData& w = words[i];
             if (w.kind != wordKinds(type)[i])
-                throw std::runtime_error("word " + std::to_string(i) + " of type " + std::to_string(type) +
-                                         " has data for the wrong routine");
+                throw std::runtime_error("word " + std::to_string(i) + " of type " + std::to_string(type)
+                                         + " has data for the wrong routine");
             const bool small = w.kind == Level || w.kind == Delay;
             if (small == (pass == 1))
                 table[i] = pointer(rom.place(8, w.pattern, w.alignment));
@@ -90,8 +90,8 @@ std::uint32_t putImage(RomLayout& rom, std::uint32_t& next, const Image& image)
 void writePassThrough(RomLayout& rom)
 {
     rom.put16(rom::fillControlWord, 0x050B);
-    const unsigned control[5] = {0x050B, 0x0512, 0x0510, 0x048B, 0x058B};
-    const unsigned coefficient[5] = {0, 0x0400, 0x0400, 0, 0};
+    const unsigned control[5] = { 0x050B, 0x0512, 0x0510, 0x048B, 0x058B };
+    const unsigned coefficient[5] = { 0, 0x0400, 0x0400, 0, 0 };
     for (std::uint32_t r = 0; r < 5; ++r)
     {
         const std::uint32_t a = rom::passThroughImage + 7 * r;
@@ -103,7 +103,8 @@ void writePassThrough(RomLayout& rom)
 }
 } // namespace
 
-BuiltRom assembleRom(const std::vector<SingleType>& singles, const std::vector<const DualType*>& duals, const TablePlan& plan)
+BuiltRom assembleRom(const std::vector<SingleType>& singles, const std::vector<const DualType*>& duals,
+                     const TablePlan& plan)
 {
     BuiltRom built;
     RomLayout& rom = built.rom;
@@ -124,7 +125,8 @@ BuiltRom assembleRom(const std::vector<SingleType>& singles, const std::vector<c
 
     // Default streams, one per distinct word list.
     std::map<std::vector<std::uint16_t>, std::uint32_t> streams;
-    const auto stream = [&](int type, const std::vector<std::uint16_t>& defaults) {
+    const auto stream = [&](int type, const std::vector<std::uint16_t>& defaults)
+    {
         const std::vector<std::uint16_t> code = encodeDefaults(defaults);
         auto it = streams.find(code);
         if (it == streams.end())
@@ -176,15 +178,15 @@ BuiltRom assembleRom(const std::vector<SingleType>& singles, const std::vector<c
     {
         const int t = d->type;
         stream(t, d->defaults);
-        const DualHalf* halves[2] = {&d->rev1, &d->rev2};
+        const DualHalf* halves[2] = { &d->rev1, &d->rev2 };
         for (int k = 0; k < 2; ++k)
         {
             const std::uint32_t at = argumentTableAddress(t, k);
             putTable(rom, at, placeWordData(rom, t, halves[k]->words));
             rom.put16(rom::dualArgumentTables + 4 * t + 2 * k, pointer(at));
         }
-        if (d->rev1.image.size() != rev1StepCount || d->rev1.image.origin() != 0 || d->rev2.image.size() != rev2StepCount ||
-            d->rev2.image.origin() != rev2FirstStep)
+        if (d->rev1.image.size() != rev1StepCount || d->rev1.image.origin() != 0
+            || d->rev2.image.size() != rev2StepCount || d->rev2.image.origin() != rev2FirstStep)
             throw std::runtime_error("dual type " + std::to_string(t) + " does not have 51 + 58 steps");
         built.imageAddress[t] = putImage(rom, nextImage, d->rev1.image);
         const std::uint32_t second = putImage(rom, nextImage, d->rev2.image);
@@ -202,10 +204,10 @@ RomCopy::RomCopy(const RomLayout& rom)
     for (int i = 0; i < q5::unitRomSegmentCount; ++i)
     {
         bytes[i] = rom.bytes(i);
-        rows[i] = {rom.start(i), rom.end(i), bytes[i].data()};
+        rows[i] = { rom.start(i), rom.end(i), bytes[i].data() };
     }
     bytes.back().assign(spareEnd - spareStart, 0);
-    rows.back() = {spareStart, spareEnd, bytes.back().data()};
+    rows.back() = { spareStart, spareEnd, bytes.back().data() };
 }
 
 void RomCopy::put8(std::uint32_t address, unsigned value)
@@ -236,15 +238,15 @@ struct ProgramBlock
 std::vector<ProgramBlock> blocksOf(const q5::HardwareProgram& p)
 {
     if (p.block == 0)
-        return {{p.choice, 0}};
-    return {{p.choice, 0}, {p.block, wordCount(p.choice)}};
+        return { { p.choice, 0 } };
+    return { { p.choice, 0 }, { p.block, wordCount(p.choice) } };
 }
 
 // A word below 0x8000 that differs in both bytes from word i of every given block.
 std::uint16_t forcedWord(const q5::HardwareProgram& p, const std::vector<ProgramBlock>& blocks, int i)
 {
     unsigned result = 0;
-    for (int shift : {8, 0})
+    for (int shift : { 8, 0 })
         for (unsigned v = 0;; ++v)
         {
             bool clash = false;
@@ -319,7 +321,8 @@ q5::CompiledProgram forcedCompile(const BuiltRom& built, const q5::HardwareProgr
     q5::CompiledProgram out;
     const std::uint8_t result = q5::ProgramCompiler::compile(p, out, forcing.view());
     if (result != q5::compileOk)
-        throw std::runtime_error("the bake of type " + std::to_string(type) + " gives result " + std::to_string(result));
+        throw std::runtime_error("the bake of type " + std::to_string(type) + " gives result "
+                                 + std::to_string(result));
     return out;
 }
 
@@ -372,15 +375,15 @@ BuiltRom generateRom(Algorithms& a, const RingDesign& hall, const RingDesign& ro
     a.gate = buildGate(a.plan);
     a.earlyRef = buildEarlyRef(a.plan);
     a.duals.clear();
-    for (DualType (*build)(TablePlan&) : {buildDualPlate, buildDualGate, buildDualEarlyRef, buildDelay1, buildDelay2})
+    for (DualType (*build)(TablePlan&) : { buildDualPlate, buildDualGate, buildDualEarlyRef, buildDelay1, buildDelay2 })
         a.duals.push_back(build(a.plan));
     // Defaults no real program holds (tap times start at 1, the other words at 1, 3 or 5), so
     // every program of these types rewrites every field its data drives.
-    a.types = {{1, &a.hall->image, a.hall->words, std::vector<std::uint16_t>(33, 0)},
-               {2, &a.hall->image, roomWords, std::vector<std::uint16_t>(33, 0)},
-               {3, &a.plate->image, a.plate->words, std::vector<std::uint16_t>(44, 0)}};
-    a.types.push_back({4, &a.gate.image, a.gate.words, a.gate.defaults});
-    a.types.push_back({5, &a.earlyRef.image, a.earlyRef.words, a.earlyRef.defaults});
+    a.types = { { 1, &a.hall->image, a.hall->words, std::vector<std::uint16_t>(33, 0) },
+                { 2, &a.hall->image, roomWords, std::vector<std::uint16_t>(33, 0) },
+                { 3, &a.plate->image, a.plate->words, std::vector<std::uint16_t>(44, 0) } };
+    a.types.push_back({ 4, &a.gate.image, a.gate.words, a.gate.defaults });
+    a.types.push_back({ 5, &a.earlyRef.image, a.earlyRef.words, a.earlyRef.defaults });
     BuiltRom built = assembleRom(a.types, a.dualTypes(), a.plan);
     a.hall->image.steps = bakedSteps(built, a.types[0]);
     a.plate->image.steps = bakedSteps(built, a.types[2]);

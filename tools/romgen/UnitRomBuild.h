@@ -31,7 +31,8 @@ struct BuiltRom
     std::uint32_t argumentData = 0; // bytes of segment 8 in use
 };
 
-BuiltRom assembleRom(const std::vector<SingleType>& singles, const std::vector<const DualType*>& duals, const TablePlan& plan);
+BuiltRom assembleRom(const std::vector<SingleType>& singles, const std::vector<const DualType*>& duals,
+                     const TablePlan& plan);
 
 // A copy of a ROM whose bytes can be changed freely, for the bake and its checks. It carries one
 // more segment beyond the unit's address range, where forcing default streams go.

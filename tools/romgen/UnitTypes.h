@@ -33,8 +33,5 @@ std::vector<Kind> wordKinds(int type);
 // The firmware address of a kind at entry 0 (single types) or 1 (dual-mono blocks).
 std::uint16_t routineAddress(Kind kind, bool dual);
 
-inline bool isDualType(int type)
-{
-    return type >= 9 && type <= 13;
-}
+inline bool isDualType(int type) { return type >= 9 && type <= 13; }
 } // namespace romgen

@@ -23,23 +23,38 @@ using namespace romgen;
 // A program word in the range the parameters and the built-in programs give.
 std::uint16_t randomWord(Kind kind, std::mt19937& random, int word, int type)
 {
-    const auto in = [&](int lo, int hi) { return static_cast<unsigned>(lo + static_cast<int>(random() % static_cast<unsigned>(hi - lo + 1))); };
+    const auto in = [&](int lo, int hi)
+    { return static_cast<unsigned>(lo + static_cast<int>(random() % static_cast<unsigned>(hi - lo + 1))); };
     switch (kind)
     {
-    case Level: return static_cast<std::uint16_t>(in(0, 1024) | (random() % 2 ? 0x8000 : 0));
-    case Delay: return static_cast<std::uint16_t>(in(1, type == 12 ? 65516 : 32767));
-    case DelayCompact: return static_cast<std::uint16_t>(in(0, 32767));
-    case Decay: return static_cast<std::uint16_t>(in(1, 189));
-    case Crossfade: return static_cast<std::uint16_t>(in(0, 256));
-    case Store: return static_cast<std::uint16_t>(in(0, 3) | (random() % 2 ? 0x8000 : 0));
-    case StoreAlt: return static_cast<std::uint16_t>(in(1, 9999));
-    case Damping: return static_cast<std::uint16_t>(in(1, 20));
-    case FilterWithCopies: return static_cast<std::uint16_t>(in(0, 180) | in(8, 56) << 8);
-    case Dimension: return static_cast<std::uint16_t>(in(5, 25) | in(5, 25) << 8);
-    case PeakFilter: return static_cast<std::uint16_t>(in(0, 215) | in(16, 65) << 8);
-    case PeakQ: return static_cast<std::uint16_t>(in(0, 7) << 8);
-    case FilterWord: return static_cast<std::uint16_t>(in(4, 215) | in(4, 65) << 8);
-    case FilterPair: return static_cast<std::uint16_t>(in(0, 215) | in(0, 215) << 8);
+        case Level:
+            return static_cast<std::uint16_t>(in(0, 1024) | (random() % 2 ? 0x8000 : 0));
+        case Delay:
+            return static_cast<std::uint16_t>(in(1, type == 12 ? 65516 : 32767));
+        case DelayCompact:
+            return static_cast<std::uint16_t>(in(0, 32767));
+        case Decay:
+            return static_cast<std::uint16_t>(in(1, 189));
+        case Crossfade:
+            return static_cast<std::uint16_t>(in(0, 256));
+        case Store:
+            return static_cast<std::uint16_t>(in(0, 3) | (random() % 2 ? 0x8000 : 0));
+        case StoreAlt:
+            return static_cast<std::uint16_t>(in(1, 9999));
+        case Damping:
+            return static_cast<std::uint16_t>(in(1, 20));
+        case FilterWithCopies:
+            return static_cast<std::uint16_t>(in(0, 180) | in(8, 56) << 8);
+        case Dimension:
+            return static_cast<std::uint16_t>(in(5, 25) | in(5, 25) << 8);
+        case PeakFilter:
+            return static_cast<std::uint16_t>(in(0, 215) | in(16, 65) << 8);
+        case PeakQ:
+            return static_cast<std::uint16_t>(in(0, 7) << 8);
+        case FilterWord:
+            return static_cast<std::uint16_t>(in(4, 215) | in(4, 65) << 8);
+        case FilterPair:
+            return static_cast<std::uint16_t>(in(0, 215) | in(0, 215) << 8);
     }
     throw std::runtime_error("no range for word " + std::to_string(word) + " of type " + std::to_string(type));
 }
@@ -51,15 +66,15 @@ void compareWithForcing(const BuiltRom& built, const q5::HardwareProgram& p, con
     const q5::RomView rom = segments;
     const RomCopy forcing = forcingRom(built, p);
     q5::CompiledProgram real, forced;
-    if (q5::ProgramCompiler::compile(p, real, rom) != q5::compileOk ||
-        q5::ProgramCompiler::compile(p, forced, forcing.view()) != q5::compileOk)
+    if (q5::ProgramCompiler::compile(p, real, rom) != q5::compileOk
+        || q5::ProgramCompiler::compile(p, forced, forcing.view()) != q5::compileOk)
         throw std::runtime_error("a program of " + what + " does not compile");
     if (real == forced)
         return;
     for (int s = 0; s < 109; ++s)
         if (real.address[s] != forced.address[s] || real.coefficient[s] != forced.coefficient[s])
-            std::cerr << "step " << s << ": " << real.address[s] << "/" << forced.address[s] << " " << real.coefficient[s] << "/"
-                      << forced.coefficient[s] << "\n";
+            std::cerr << "step " << s << ": " << real.address[s] << "/" << forced.address[s] << " "
+                      << real.coefficient[s] << "/" << forced.coefficient[s] << "\n";
     throw std::runtime_error("a program of " + what + " depends on its defaults");
 }
 
@@ -67,7 +82,8 @@ void randomWords(q5::HardwareProgram& p, int type, int first, std::mt19937& rand
 {
     const std::vector<Kind> kinds = wordKinds(type);
     for (std::size_t i = 0; i < kinds.size(); ++i)
-        p.words[static_cast<std::size_t>(first) + i] = static_cast<std::int16_t>(randomWord(kinds[i], random, static_cast<int>(i), type));
+        p.words[static_cast<std::size_t>(first) + i] =
+            static_cast<std::int16_t>(randomWord(kinds[i], random, static_cast<int>(i), type));
 }
 
 void expectSteps(const q5::CompiledProgram& image, const Image& want, const std::string& what)
@@ -75,7 +91,8 @@ void expectSteps(const q5::CompiledProgram& image, const Image& want, const std:
     for (int s = want.origin(); s <= want.last(); ++s)
     {
         const Step& step = want.at(s);
-        if (image.control[s] != step.control || image.address[s] != step.address || (image.coefficient[s] & 0xFFF) != step.coefficient)
+        if (image.control[s] != step.control || image.address[s] != step.address
+            || (image.coefficient[s] & 0xFFF) != step.coefficient)
             throw std::runtime_error("the defaults of " + what + " do not give the image at step " + std::to_string(s));
     }
 }
@@ -88,7 +105,7 @@ void verify(const BuiltRom& built, const Algorithms& a)
     for (const SingleType& t : a.types)
     {
         const std::string what = "type " + std::to_string(t.type);
-        q5::CompileWorkspace w{rom};
+        q5::CompileWorkspace w{ rom };
         q5::loadBlockDefaults(w, 0, static_cast<unsigned>(t.type), wordCount(t.type));
         for (std::size_t i = 0; i < t.defaults.size(); ++i)
             if (w.ram16(0x60 + 2 * static_cast<std::uint32_t>(i + 4)) != t.defaults[i])
@@ -108,7 +125,7 @@ void verify(const BuiltRom& built, const Algorithms& a)
     for (const DualType* dual : a.dualTypes())
     {
         const DualType& d = *dual;
-        q5::CompileWorkspace w{rom};
+        q5::CompileWorkspace w{ rom };
         q5::loadBlockDefaults(w, 1, static_cast<unsigned>(d.type), wordCount(d.type));
         for (std::size_t i = 0; i < d.defaults.size(); ++i)
             if (w.ram16(0x130 + 2 * static_cast<std::uint32_t>(i + 4)) != d.defaults[i])
@@ -166,8 +183,9 @@ void report(const BuiltRom& built)
 {
     std::cerr << "segment  start    end      bytes  free\n";
     for (int i = 0; i < q5::unitRomSegmentCount; ++i)
-        std::cerr << "  " << i << (i < 10 ? "      " : "     ") << std::hex << "0x" << built.rom.start(i) << "  0x" << built.rom.end(i)
-                  << std::dec << "  " << built.rom.end(i) - built.rom.start(i) << "  " << built.rom.freeBytes(i) << "\n";
+        std::cerr << "  " << i << (i < 10 ? "      " : "     ") << std::hex << "0x" << built.rom.start(i) << "  0x"
+                  << built.rom.end(i) << std::dec << "  " << built.rom.end(i) - built.rom.start(i) << "  "
+                  << built.rom.freeBytes(i) << "\n";
     std::cerr << "argument data: " << built.argumentData << " of 5180 bytes\n";
 }
 } // namespace
@@ -195,8 +213,10 @@ int main(int argc, char** argv)
             calibrate = true;
         else
         {
-            std::cerr << "usage: q5_romgen [--out UnitRom.cpp] [--compare committed/UnitRom.cpp] [--texts DefaultProgramTexts.cpp]\n"
-                         "                 [--compare-texts committed/DefaultProgramTexts.cpp] [--quiet] [--calibrate]\n";
+            std::cerr
+                << "usage: q5_romgen [--out UnitRom.cpp] [--compare committed/UnitRom.cpp] [--texts "
+                   "DefaultProgramTexts.cpp]\n"
+                   "                 [--compare-texts committed/DefaultProgramTexts.cpp] [--quiet] [--calibrate]\n";
             return 2;
         }
     }
@@ -213,8 +233,8 @@ int main(int argc, char** argv)
         if (!quiet)
             report(built);
 
-        if (!writeOrCompare(unitRomSource(built.rom), out, compare) ||
-            !writeOrCompare(defaultTextsSource(a), texts, compareTexts))
+        if (!writeOrCompare(unitRomSource(built.rom), out, compare)
+            || !writeOrCompare(defaultTextsSource(a), texts, compareTexts))
             return 1;
     }
     catch (const std::exception& e)

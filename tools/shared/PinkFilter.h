@@ -3,7 +3,7 @@
 // Paul Kellet's refined filter: white noise into -3 dB per octave within 0.05 dB from about 10 Hz up.
 struct PinkFilter
 {
-    double b[7] {};
+    double b[7]{};
 
     double next(double white)
     {

@@ -25,17 +25,18 @@ int main(int argc, char** argv)
         return 2;
     }
     juce::ScopedJuceInitialiser_GUI juce;
-    const juce::File folder = juce::File::getCurrentWorkingDirectory().getChildFile(juce::String(juce::CharPointer_UTF8(argv[1])));
-    if (! folder.isDirectory())
+    const juce::File folder =
+        juce::File::getCurrentWorkingDirectory().getChildFile(juce::String(juce::CharPointer_UTF8(argv[1])));
+    if (!folder.isDirectory())
     {
         std::cerr << "not a folder: " << argv[1] << "\n";
         return 1;
     }
     bool ok = true;
     for (int slot = 0; slot < q5ui::skinSlotCount; ++slot)
-        ok = writePng(renderSkinSlot(slot), folder.getChildFile(q5ui::skinSlots[(size_t) slot].fileName)) && ok;
+        ok = writePng(renderSkinSlot(slot), folder.getChildFile(q5ui::skinSlots[(size_t)slot].fileName)) && ok;
     ok = writePng(renderFullLogo(), folder.getChildFile("logo-quorin-full-1000.png")) && ok;
-    if (! ok)
+    if (!ok)
         std::cerr << "could not write every image into " << folder.getFullPathName() << "\n";
     return ok ? 0 : 1;
 }

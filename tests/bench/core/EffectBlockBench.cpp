@@ -24,7 +24,7 @@ void effectBlock(benchmark::State& state)
     block.stereoEq.setPeak(1, 40, 60, 3);
     block.exciter.setLevel(0, 0.5f);
     block.exciter.setLevel(1, 0.5f);
-    block.gate.threshold = std::int64_t{1} << 28;
+    block.gate.threshold = std::int64_t{ 1 } << 28;
 
     std::mt19937 rng(1);
     std::uniform_real_distribution<float> dist(-0.5f, 0.5f);
@@ -35,16 +35,16 @@ void effectBlock(benchmark::State& state)
         right[static_cast<std::size_t>(i)] = dist(rng);
         key[static_cast<std::size_t>(i)] = dist(rng);
     }
-    float* channels[2] = {left.data(), right.data()};
-    const float* keyChannels[2] = {key.data(), key.data()};
+    float* channels[2] = { left.data(), right.data() };
+    const float* keyChannels[2] = { key.data(), key.data() };
     for (auto _ : state)
     {
         block.process(channels, 2, blockSize, keyChannels, 2, blockSize);
         benchmark::DoNotOptimize(left.data());
         benchmark::ClobberMemory();
     }
-    state.counters["realtime"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * blockSize / q5::unitSampleRate, benchmark::Counter::kIsRate);
+    state.counters["realtime"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * blockSize / q5::unitSampleRate, benchmark::Counter::kIsRate);
 }
 } // namespace
 

@@ -48,8 +48,8 @@ void compileRepeatedly(benchmark::State& state, const q5::HardwareProgram& progr
         benchmark::ClobberMemory();
     }
     // Share of one 40000 Hz sample period that a compilation takes.
-    state.counters["samplePeriods"] =
-        benchmark::Counter(1.0 / q5::unitSampleRate, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["samplePeriods"] = benchmark::Counter(
+        1.0 / q5::unitSampleRate, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void compileFullProgram(benchmark::State& state)

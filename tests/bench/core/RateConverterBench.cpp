@@ -43,6 +43,12 @@ void stereoRoundTrip(benchmark::State& state)
     }
     state.counters["realtime"] = benchmark::Counter(static_cast<double>(samples) / rate, benchmark::Counter::kIsRate);
 }
-BENCHMARK(stereoRoundTrip)->ArgNames({ "rate", "block" })->Args({ 48000, 64 })->Args({ 48000, 512 })->Args({ 44100, 512 })
-    ->Args({ 88200, 512 })->Args({ 96000, 512 })->Args({ 192000, 512 });
+BENCHMARK(stereoRoundTrip)
+    ->ArgNames({ "rate", "block" })
+    ->Args({ 48000, 64 })
+    ->Args({ 48000, 512 })
+    ->Args({ 44100, 512 })
+    ->Args({ 88200, 512 })
+    ->Args({ 96000, 512 })
+    ->Args({ 192000, 512 });
 } // namespace

@@ -26,9 +26,9 @@ public:
     // Entry: the previous step's product is x. Exit: this block's output is the last product.
     void allpass(std::uint32_t line, std::uint32_t delay, double g)
     {
-        step(0x0413, line - delay, g);  // read v[n-D]; acc = x; product = g v[n-D]
-        step(0x0455, line - delay, -g); // acc = v; product = -g v
-        step(0x0113, line, 1.0);        // write v; acc = -g v; product = v[n-D]
+        step(0x0413, line - delay, g);   // read v[n-D]; acc = x; product = g v[n-D]
+        step(0x0455, line - delay, -g);  // acc = v; product = -g v
+        step(0x0113, line, 1.0);         // write v; acc = -g v; product = v[n-D]
         step(0x0455, line - delay, 1.0); // acc = y; product = y
     }
 
@@ -46,8 +46,8 @@ public:
     {
         for (int i = 0; i < count; ++i)
             step(i == 0 ? 0x0413 : 0x0453, lines[i % 4] - 97 * static_cast<std::uint32_t>(i + 3), i % 2 ? -gain : gain);
-        step(0x0450, 0, 0.0);                       // acc = sum of taps
-        step(right ? 0x0580 : 0x0480, 0, 0.0);      // output it
+        step(0x0450, 0, 0.0);                  // acc = sum of taps
+        step(right ? 0x0580 : 0x0480, 0, 0.0); // output it
     }
 
     q5::CompiledProgram program;
@@ -60,11 +60,11 @@ q5::CompiledProgram hallLikeProgram()
     a.step(0x0412, 0, 0.1); // product = 0.1 left
     a.step(0x0410, 0, 0.1); // acc = 0.1 left; product = 0.1 right
     a.step(0x0455, 0, 1.0); // acc = x; product = x
-    const std::uint32_t allpassDelays[] = {142, 107, 379, 277, 613, 461};
+    const std::uint32_t allpassDelays[] = { 142, 107, 379, 277, 613, 461 };
     for (int i = 0; i < 6; ++i)
         a.allpass(2000 + 2000 * static_cast<std::uint32_t>(i), allpassDelays[i], 0.6);
-    const std::uint32_t combLines[] = {40000, 56000, 72000, 88000};
-    const std::uint32_t combDelays[] = {4799, 5711, 6421, 7129};
+    const std::uint32_t combLines[] = { 40000, 56000, 72000, 88000 };
+    const std::uint32_t combDelays[] = { 4799, 5711, 6421, 7129 };
     for (int i = 0; i < 4; ++i)
     {
         a.comb(combLines[i], combDelays[i], 100000 + 8 * static_cast<std::uint32_t>(i), 0.7, 0.3);

@@ -27,18 +27,19 @@ juce::AudioBuffer<float> noise(int samples)
 
 void reportRealTime(benchmark::State& state, int blockSize)
 {
-    state.counters["rt_factor"] = benchmark::Counter((double) blockSize / sampleRate, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["rt_factor"] =
+        benchmark::Counter((double)blockSize / sampleRate, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void runPlugin(benchmark::State& state, int preType, int postType)
 {
     juce::ScopedJuceInitialiser_GUI juce;
-    const int blockSize = (int) state.range(0);
+    const int blockSize = (int)state.range(0);
     QUORINZQVQ5Plugin plugin;
     plugin.setParameterPlain("rev_algorithm", 1.0f);
-    plugin.setParameterPlain("pre_algo", (float) preType);
+    plugin.setParameterPlain("pre_algo", (float)preType);
     plugin.setParameterPlain("pre_flgDepth", 50.0f);
-    plugin.setParameterPlain("post_algo", (float) postType);
+    plugin.setParameterPlain("post_algo", (float)postType);
     plugin.setParameterPlain("post_seqBassG1", 6.0f);
     plugin.prepareToPlay(sampleRate, blockSize);
     const auto input = noise(blockSize);
@@ -62,9 +63,9 @@ void ProcessBlockHallAtEveryRate(benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI juce;
     constexpr double rates[] = { 44100.0, 48000.0, 88200.0, 96000.0, 192000.0 };
-    constexpr int count = (int) std::size(rates);
+    constexpr int count = (int)std::size(rates);
     constexpr int reference = 1; // 48 kHz
-    const int blockSize = (int) state.range(0);
+    const int blockSize = (int)state.range(0);
     std::unique_ptr<QUORINZQVQ5Plugin> plugins[count];
     for (int r = 0; r < count; ++r)
     {
@@ -85,11 +86,11 @@ void ProcessBlockHallAtEveryRate(benchmark::State& state)
             seconds[r] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             benchmark::DoNotOptimize(buffer.getReadPointer(0));
         }
-    const double blocks = (double) state.iterations();
+    const double blocks = (double)state.iterations();
     const auto costPerAudioSecond = [&](int r) { return seconds[r] / (blocks * blockSize / rates[r]); };
     for (int r = 0; r < count; ++r)
     {
-        const auto name = std::to_string((int) rates[r]);
+        const auto name = std::to_string((int)rates[r]);
         state.counters["rt_" + name] = 1.0 / costPerAudioSecond(r);
         state.counters["cost_" + name] = costPerAudioSecond(r) / costPerAudioSecond(reference);
     }
@@ -98,7 +99,7 @@ void ProcessBlockHallFlangerAndStereoEq(benchmark::State& state) { runPlugin(sta
 
 void JuceReverb(benchmark::State& state)
 {
-    const int blockSize = (int) state.range(0);
+    const int blockSize = (int)state.range(0);
     juce::Reverb reverb;
     reverb.setSampleRate(sampleRate);
     const auto input = noise(blockSize);

@@ -26,7 +26,7 @@ void StateRestore(benchmark::State& state)
     juce::MemoryBlock block;
     plugin.getStateInformation(block);
     for (auto _ : state)
-        plugin.setStateInformation(block.getData(), (int) block.getSize());
+        plugin.setStateInformation(block.getData(), (int)block.getSize());
 }
 
 void FactoryPresetLoad(benchmark::State& state)
