@@ -129,6 +129,37 @@ TEST(DualMono, SendsZeroRunTheBlocksSideBySideAndSendsFullInSeries)
     EXPECT_GT(onset(series.left), onset(Mono(Plate, Off).response(true, false, 80000).left) + 200);
 }
 
+// A dual Plate half with its pre-delay levels (block words 6, 8) and early tap levels (11, 12) at 0
+// hears nothing, whatever the other words say: side by side and in series, both halves are silent.
+TEST(DualMono, PlateHalvesWithEveryTapLevelAtZeroAreSilent)
+{
+    std::mt19937 random(19);
+    for (const bool series : { false, true })
+        for (int n = 0; n < 4; ++n)
+        {
+            Mono m(Plate, Plate);
+            m.p.set("revc_sendLvl1", series ? 100.0f : 0.0f);
+            m.p.set("revc_sendLvl2", series ? 100.0f : 0.0f);
+            q5::HardwareProgram p = m.p.program();
+            for (const int first : { 0, 16 })
+            {
+                p.words[static_cast<std::size_t>(first + 4)] = static_cast<std::int16_t>(3 + random() % 187);
+                for (int w : { 5, 7, 9, 10 })
+                    p.words[static_cast<std::size_t>(first + w)] = static_cast<std::int16_t>(1 + random() % 32767);
+                p.words[static_cast<std::size_t>(first + 14)] =
+                    static_cast<std::int16_t>((5 + random() % 21) | (5 + random() % 21) << 8);
+                for (int w : { 6, 8, 11, 12 })
+                    p.words[static_cast<std::size_t>(first + w)] = 0;
+            }
+            q5::CompiledProgram c;
+            ASSERT_EQ(q5::ProgramCompiler::compile(p, c), q5::compileOk);
+            const auto ir = measures::impulseResponse(c, 40000);
+            const std::vector<double> none(ir.left.size(), 0.0);
+            EXPECT_LT(std::max(maxDifference(ir.left, none), maxDifference(ir.right, none)), 1e-6)
+                << q5::programText(p);
+        }
+}
+
 // Every write step of a half stays in its half of the delay memory.
 void expectHalvesApart(const q5::CompiledProgram& c, const std::string& what)
 {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -416,6 +417,33 @@ TEST_P(Taps, PreDelaysStartTheReverbAtTheirWordsWithTheirLevelAndPhase)
     p.set("rev_cpdLevel", 100);
     EXPECT_EQ(first(true).first, -1);
     EXPECT_EQ(first(false).first, at1000 + 500);
+}
+
+// Every pre-delay and reflection level at 0 and the direct levels at 0: nothing enters the tank and
+// no tap reaches the outputs, whatever the other words say, so the output is silent.
+TEST_P(Taps, EveryTapLevelAtZeroIsSilent)
+{
+    const int algorithm = GetParam();
+    ReverbParameters p(algorithm);
+    std::mt19937 random(static_cast<unsigned>(100 + algorithm));
+    for (int n = 0; n < (sanitized ? 4 : 16); ++n)
+    {
+        p.randomise(random, n % 2 == 1);
+        if (n == 0) // the defaults but the levels
+            for (const auto& r : p.all())
+                if (r.id != "rev_algorithm")
+                    p.set(r.id, r.initial);
+        for (const q5::TapDescriptor& t : q5::tapDescriptors)
+            for (const char* id : { t.levelId, t.level2Id })
+                p.set(id, 0);
+        p.set("revc_dirLvl1", 0);
+        p.set("revc_dirLvl2", 0);
+        const auto ir = measures::impulseResponse(compiled(p), 40000);
+        double peak = 0.0;
+        for (std::size_t i = 0; i < ir.left.size(); ++i)
+            peak = std::max({ peak, std::abs(ir.left[i]), std::abs(ir.right[i]) });
+        EXPECT_LT(peak, 1e-6) << name(algorithm) << ": " << q5::programText(p.program());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(HallRoomPlate, Taps, ::testing::Values(1, 2, 3), algorithmName);
