@@ -90,10 +90,12 @@ void writeDecayRows(RomLayout& rom, const TablePlan& plan)
 // lengthen the tail after the gate by about half.
 double diffusionGain(int r, int j)
 {
-    // The first rows, which the shortest decay rows name, diffuse less, so that the diffusers' own
-    // ring-out stays below the shortest times the display shows.
+    // The first rows, which the shortest decay rows name, diffuse less, rising to the nominal gains
+    // by row 12: the diffusers' own ring-out stays below the shortest times the display shows, and
+    // in a short tail the slowest stage (the input diffuser's last) does not ring on as a line at
+    // its harmonics once the ring has died.
     constexpr double nominal[2] = { 0.67, 0.58 };
-    return nominal[j] * (r <= 2 ? 0.5 : 1.0);
+    return nominal[j] * std::min(1.0, 0.5 + 0.05 * std::max(0, r - 2));
 }
 
 void writeDampingRows(RomLayout& rom)
