@@ -23,6 +23,14 @@ bool isPlain(const juce::KeyPress& key)
     const auto mods = key.getModifiers();
     return !mods.isShiftDown() && !mods.isCtrlDown() && !mods.isAltDown();
 }
+// The selected row of a column: a lighter band with the accent bar at its left edge.
+void paintSelectedRow(juce::Graphics& g, juce::Colour accent, float x, float y, float width)
+{
+    g.setColour(rowHighlight);
+    g.fillRect(x, y, width, (float)rowHeight);
+    g.setColour(accent);
+    g.fillRect(x, y, 2.0f, (float)rowHeight);
+}
 } // namespace
 
 Browser::Browser(Fonts& f, PresetManager& m)
@@ -210,12 +218,7 @@ void Browser::paint(juce::Graphics& g)
         const auto y = (float)(columnTop + rowHeight * r);
         const bool selected = r == selectedBank;
         if (selected)
-        {
-            g.setColour(rowHighlight);
-            g.fillRect(1.0f, y, 169.0f, (float)rowHeight);
-            g.setColour(accent);
-            g.fillRect(1.0f, y, 2.0f, (float)rowHeight);
-        }
+            paintSelectedRow(g, accent, 1.0f, y, 169.0f);
         const auto label = r < bankCount    ? bankNames[r]
                            : r == bankCount ? juce::String("User")
                                             : juce::String("Favourites");
@@ -236,12 +239,7 @@ void Browser::paint(juce::Graphics& g)
         const auto y = (float)(columnTop + rowHeight * r);
         const bool selected = r == selectedType;
         if (selected)
-        {
-            g.setColour(rowHighlight);
-            g.fillRect(171.0f, y, 149.0f, (float)rowHeight);
-            g.setColour(accent);
-            g.fillRect(171.0f, y, 2.0f, (float)rowHeight);
-        }
+            paintSelectedRow(g, accent, 171.0f, y, 149.0f);
         g.setColour(selected ? highlightedText : textColour);
         g.drawText(r == 0 ? juce::String("All") : categories[r - 1],
                    juce::Rectangle<float>(184.0f, y, 102.0f, (float)rowHeight), juce::Justification::centredLeft, true);
