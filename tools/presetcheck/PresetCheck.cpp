@@ -4,7 +4,7 @@
 // die away: 20 dB within 10 s, or for a shown reverb time above 10 s (or a Delay 1 loop whose
 // feedback rings that long) at least half the fall that time names; a delay at 100 % feedback
 // only has to stay bounded. Each line also reports how far the tail's strongest spectral line stands
-// further out of its third-octave band than in decaying pink noise (TailTones.h), and the summary
+// further out of its third-octave band than in an ideally diffuse tail (TailTones.h), and the summary
 // names the most tonal preset; that figure is measured, not judged. With --require-compile, its program must also compile on its own over
 // the unit ROM rather than fall back to a factory cell.
 //
@@ -278,7 +278,7 @@ Result checkPreset(int builtInIndex, const std::vector<float> noise[2], bool req
     result.preset = describe(plugin, builtInIndex);
     listen(plugin, noise, result);
     plugin.releaseResources();
-    result.tone = measureTailTone(result.after[0], result.after[1], sampleRate);
+    result.tone = measureTailTone(result.after[0], result.after[1], sampleRate, noiseSamples);
     for (auto& channel : result.after)
         channel = {};
 
@@ -378,7 +378,7 @@ int main(int argc, char** argv)
     }
     if (mostTonal != nullptr)
         std::printf("most tonal tail: %s %s, a line at %.0f Hz %.1f dB over its band's median, %+.1f dB against "
-                    "decaying pink noise\n",
+                    "an ideally diffuse tail\n",
                     mostTonal->preset.code.c_str(), mostTonal->preset.name.c_str(), mostTonal->tone.frequency,
                     mostTonal->tone.lineDb, mostTonal->tone.excessDb);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -34,7 +34,8 @@ std::vector<Band> thirdOctaveBands(double rate, int size)
     return bands;
 }
 
-// In-place radix-2 FFT of a power-of-two length.
+// In-place radix-2 FFT of a power-of-two length. Products are written out: std::complex's operator*
+// checks for infinities, which makes the long transforms of the reference several times slower.
 void fft(std::vector<std::complex<double>>& a)
 {
     const size_t n = a.size();
@@ -47,17 +48,25 @@ void fft(std::vector<std::complex<double>>& a)
         if (i < j)
             std::swap(a[i], a[j]);
     }
+    std::vector<std::complex<double>> twiddle(n / 2), stage(n / 2);
+    for (size_t k = 0; k < n / 2; ++k)
+        twiddle[k] = std::polar(1.0, -2.0 * std::numbers::pi * (double)k / (double)n);
     for (size_t len = 2; len <= n; len <<= 1)
     {
-        const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi / (double)len);
+        const size_t half = len / 2, stride = n / len;
+        for (size_t k = 0; k < half; ++k) // this stage's factors side by side: the butterflies read them in order
+            stage[k] = twiddle[k * stride];
         for (size_t i = 0; i < n; i += len)
         {
-            std::complex<double> w = 1.0;
-            for (size_t k = 0; k < len / 2; ++k, w *= step)
+            std::complex<double>* low = a.data() + i;
+            std::complex<double>* high = low + half;
+            for (size_t k = 0; k < half; ++k)
             {
-                const auto u = a[i + k], v = a[i + k + len / 2] * w;
-                a[i + k] = u + v;
-                a[i + k + len / 2] = u - v;
+                const double wr = stage[k].real(), wi = stage[k].imag();
+                const double xr = high[k].real(), xi = high[k].imag();
+                const std::complex<double> v{ xr * wr - xi * wi, xr * wi + xi * wr };
+                high[k] = low[k] - v;
+                low[k] += v;
             }
         }
     }
@@ -96,29 +105,57 @@ std::vector<std::pair<double, int>> lineHeights(const std::vector<double>& psd, 
     return heights;
 }
 
-// The mean line height per band of pink Gaussian noise falling 40 dB over length samples.
-std::vector<double> noiseLineHeights(int length, int size, const std::vector<Band>& bands)
+// The highest line height per band among the ideal tails of seeds 1..8 (TailTones.h says why not
+// noise). Bands of a few bins scatter widely from tail to tail, so a mean would fail ideal tails.
+std::vector<double> idealTailLineHeights(int inputLength, int start, int length, int size,
+                                         const std::vector<Band>& bands)
 {
-    std::vector<double> mean(bands.size(), 0.0);
-    std::vector<float> noise((size_t)length);
+    std::vector<double> highest(bands.size(), 0.0);
     for (int run = 0; run < referenceRuns; ++run)
     {
-        std::mt19937 random((unsigned)(run + 1));
-        std::normal_distribution<double> white(0.0, 1.0);
-        PinkFilter pink;
-        for (int n = 0; n < 4096; ++n) // settle the filter
-            pink.next(white(random));
-        for (int n = 0; n < length; ++n)
-            noise[(size_t)n] = (float)(pink.next(white(random)) * std::pow(10.0, -2.0 * n / length));
-        const auto heights = lineHeights(welch(noise.data(), length, size), bands);
+        const auto tail = idealDiffuseTail(inputLength, start, length, (unsigned)(run + 1));
+        const auto heights = lineHeights(welch(tail.data(), length, size), bands);
         for (size_t b = 0; b < bands.size(); ++b)
-            mean[b] += heights[b].first / referenceRuns;
+            highest[b] = run == 0 ? heights[b].first : std::max(highest[b], heights[b].first);
     }
-    return mean;
+    return highest;
 }
 } // namespace
 
-TailTone measureTailTone(const std::vector<float>& left, const std::vector<float>& right, double rate)
+std::vector<float> idealDiffuseTail(int inputLength, int start, int length, unsigned seed)
+{
+    const int responseLength = inputLength + start + length;
+    size_t transform = 1;
+    while (transform < (size_t)(inputLength + responseLength))
+        transform <<= 1;
+    std::mt19937 random(seed);
+    std::normal_distribution<double> white(0.0, 1.0);
+    PinkFilter pink;
+    for (int n = 0; n < 4096; ++n) // settle the filter
+        pink.next(white(random));
+    // The input in the real part, the response in the imaginary one: one transform for both.
+    std::vector<std::complex<double>> both(transform), product(transform);
+    for (int n = 0; n < inputLength; ++n)
+        both[(size_t)n].real(pink.next(white(random)));
+    for (int n = 0; n < responseLength; ++n)
+        both[(size_t)n].imag(white(random) * std::pow(10.0, -2.0 * n / length));
+    fft(both);
+    // X[k] H[k] = (Z[k]^2 - conj(Z[-k])^2) / 4i. The inverse transform goes by conjugation and
+    // drops the constant factor; nothing here depends on the tail's scale.
+    for (size_t k = 0; k < transform; ++k)
+    {
+        const std::complex<double> z = both[k], zm = std::conj(both[(transform - k) % transform]);
+        const std::complex<double> d = z * z - zm * zm;
+        product[k] = std::complex<double>(d.real(), -d.imag()) * std::complex<double>(0.0, 1.0);
+    }
+    fft(product);
+    std::vector<float> tail((size_t)length);
+    for (int n = 0; n < length; ++n)
+        tail[(size_t)n] = (float)product[(size_t)(inputLength + start + n)].real();
+    return tail;
+}
+
+TailTone measureTailTone(const std::vector<float>& left, const std::vector<float>& right, double rate, int inputLength)
 {
     const int start = (int)(0.1 * rate);
     const int frame = (int)(0.01 * rate);
@@ -134,6 +171,8 @@ TailTone measureTailTone(const std::vector<float>& left, const std::vector<float
     if (available < start + frame)
         return result;
     const double first = level(start);
+    if (!(first > -200.0)) // silent: no tail to measure
+        return result;
     int end = start + frame;
     while (end + frame <= available && level(end) > first - 40.0)
         end += frame;
@@ -145,7 +184,7 @@ TailTone measureTailTone(const std::vector<float>& left, const std::vector<float
     if (length < 2 * size)
         return result;
     const auto bands = thirdOctaveBands(rate, size);
-    const auto reference = noiseLineHeights(length, size, bands);
+    const auto reference = idealTailLineHeights(inputLength, start, length, size, bands);
     result.measured = true;
     result.excessDb = -HUGE_VAL;
     result.frameSize = size;
