@@ -25,10 +25,10 @@ Stereo impulseResponse(const q5::CompiledProgram& program, int samples, bool lef
     return out;
 }
 
-std::vector<double> octaveBand(const std::vector<double>& x, double centre)
+std::vector<double> octaveBand(const std::vector<double>& x, double centre, double sampleRate)
 {
     // A band-pass biquad (unity peak gain) with an octave's bandwidth, run twice.
-    const double w0 = 2.0 * std::numbers::pi * centre / rate;
+    const double w0 = 2.0 * std::numbers::pi * centre / sampleRate;
     const double alpha = std::sin(w0) * std::sinh(std::log(2.0) / 2.0 * 1.0 * w0 / std::sin(w0));
     const double a0 = 1.0 + alpha;
     const double b0 = alpha / a0, b2 = -alpha / a0, a1 = -2.0 * std::cos(w0) / a0, a2 = (1.0 - alpha) / a0;
@@ -76,7 +76,7 @@ std::vector<double> schroederCurve(const std::vector<double>& x)
 namespace
 {
 // The decay time of the Schroeder curve between from dB and from - range dB (least squares).
-double slopeTime(const std::vector<double>& x, double from, double range)
+double slopeTime(const std::vector<double>& x, double from, double range, double sampleRate)
 {
     const std::vector<double> edc = schroederCurve(x);
     std::size_t i = 0;
@@ -91,7 +91,7 @@ double slopeTime(const std::vector<double>& x, double from, double range)
     const double m = static_cast<double>(j - i);
     for (std::size_t k = i; k < j; ++k)
     {
-        const double t = static_cast<double>(k) / rate;
+        const double t = static_cast<double>(k) / sampleRate;
         st += t;
         sy += edc[k];
         stt += t * t;
@@ -102,13 +102,16 @@ double slopeTime(const std::vector<double>& x, double from, double range)
 }
 } // namespace
 
-double reverbTime(const std::vector<double>& x, double range) { return slopeTime(x, -5.0, range); }
-
-double earlyDecayTime(const std::vector<double>& x) { return slopeTime(x, 0.0, 10.0); }
-
-Envelope envelope(const Stereo& x, int start)
+double reverbTime(const std::vector<double>& x, double range, double sampleRate)
 {
-    const int frame = static_cast<int>(0.01 * rate);
+    return slopeTime(x, -5.0, range, sampleRate);
+}
+
+double earlyDecayTime(const std::vector<double>& x, double sampleRate) { return slopeTime(x, 0.0, 10.0, sampleRate); }
+
+Envelope envelope(const Stereo& x, int start, double sampleRate)
+{
+    const int frame = static_cast<int>(0.01 * sampleRate);
     std::vector<double> level;
     for (int n = start; n + frame <= static_cast<int>(x.left.size()); n += frame)
         level.push_back(10.0 * std::log10(std::max(energy(x.left, n, frame) + energy(x.right, n, frame), 1e-300)));

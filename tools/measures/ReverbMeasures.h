@@ -5,7 +5,8 @@
 
 #include <vector>
 
-// Room-acoustics measures of impulse responses at the unit's rate, for the sound tests of the ROM.
+// Room-acoustics measures of impulse responses, for the sound tests of the ROM. They take the unit's
+// rate unless told another (a response recorded at the host's rate, through the processor).
 namespace measures
 {
 inline constexpr double rate = q5::unitSampleRate;
@@ -19,7 +20,7 @@ struct Stereo
 Stereo impulseResponse(const q5::CompiledProgram& program, int samples, bool leftIn = true, bool rightIn = true);
 
 // One octave band around centre (Hz): two cascaded second-order band-passes.
-std::vector<double> octaveBand(const std::vector<double>& x, double centre);
+std::vector<double> octaveBand(const std::vector<double>& x, double centre, double sampleRate = rate);
 
 // Schroeder's backward integral of x^2 in dB re its start; the energy beyond the end is estimated
 // from the decay rate of the last part, so that a response cut before it fades out still gives
@@ -28,10 +29,10 @@ std::vector<double> schroederCurve(const std::vector<double>& x);
 
 // Reverb time from the Schroeder curve's slope between -5 dB and -5 - range dB (least squares), in
 // seconds; range 30 gives T30. Negative when the curve never falls that far.
-double reverbTime(const std::vector<double>& x, double range = 30.0);
+double reverbTime(const std::vector<double>& x, double range = 30.0, double sampleRate = rate);
 
 // Early decay time: the Schroeder curve's slope from 0 dB to -10 dB, extrapolated to 60 dB, in seconds.
-double earlyDecayTime(const std::vector<double>& x);
+double earlyDecayTime(const std::vector<double>& x, double sampleRate = rate);
 
 // How smoothly a response decays: 10 ms frame levels of left + right energy from start on, down to
 // 45 dB below the peak frame, against a straight line fitted in dB.
@@ -43,7 +44,7 @@ struct Envelope
     double lag = 0.0;             // seconds, where it lies
 };
 
-Envelope envelope(const Stereo& x, int start);
+Envelope envelope(const Stereo& x, int start, double sampleRate = rate);
 
 // First sample whose magnitude exceeds threshold times the response's peak.
 int firstArrival(const std::vector<double>& x, double threshold = 1e-6);
