@@ -66,6 +66,8 @@ void tankOnly(QUORINZQVQ5Plugin& plugin, const Setting& s)
     plugin.setParameterPlain("pre_algo", 0.0f);
     plugin.setParameterPlain("post_algo", 0.0f);
     plugin.setParameterPlain("analog", 0.0f);
+    plugin.setParameterPlain("revc_dirLvl1", 0.0f);
+    plugin.setParameterPlain("revc_dirLvl2", 0.0f);
     if (s.voice <= Plate)
     {
         plugin.setParameterPlain("rev_algorithm", static_cast<float>(s.voice));
