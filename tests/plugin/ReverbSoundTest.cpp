@@ -182,7 +182,9 @@ class EveryIndexAt48kHz : public ::testing::TestWithParam<IndexRange>
 {
 };
 
-// From 0.3 s (Room 0.12 s) up, every index's tail decays in the shown time within 10 %.
+// From 0.3 s (Room 0.12 s) up, every index's tail decays in the shown time within 10 %; so do the
+// dual Plate halves' rows up to 10 s (above about 50 s their decay falls behind the row: 99 s
+// decays as about 130 s).
 TEST_P(EveryIndexAt48kHz, TheTankAlonesT30MatchesTheDisplay)
 {
     const auto [voice, first, last] = GetParam();
@@ -217,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(Display, EveryIndexAt48kHz,
                          ::testing::Values(IndexRange{ Hall, 3, 100 }, IndexRange{ Hall, 101, 150 },
                                            IndexRange{ Hall, 151, 189 }, IndexRange{ Room, 3, 100 },
                                            IndexRange{ Room, 101, 189 }, IndexRange{ Plate, 3, 100 },
-                                           IndexRange{ Plate, 101, 150 }, IndexRange{ Plate, 151, 189 }),
+                                           IndexRange{ Plate, 101, 150 }, IndexRange{ Plate, 151, 189 },
+                                           IndexRange{ DualPlate1, 3, 100 }, IndexRange{ DualPlate2, 3, 100 }),
                          [](const ::testing::TestParamInfo<IndexRange>& info)
                          {
                              return name(info.param.voice) + std::string("Indexes") + std::to_string(info.param.first)
