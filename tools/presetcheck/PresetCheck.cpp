@@ -3,18 +3,21 @@
 // sound, stay below 0 dBFS, stay finite, never trip the reverb's blow-up guard, and its tail must
 // die away: 20 dB within 10 s, or for a shown reverb time above 10 s (or a Delay 1 loop whose
 // feedback rings that long) at least half the fall that time names; a delay at 100 % feedback
-// only has to stay bounded. Each line also reports how far the tail's strongest spectral line stands
-// further out of its third-octave band than in an ideally diffuse tail (TailTones.h), and the summary
-// names the most tonal preset; that figure is measured, not judged. With --require-compile, its program must also compile on its own over
-// the unit ROM rather than fall back to a factory cell.
+// only has to stay bounded. Its tail's strongest spectral line may stand at most 4 dB further out
+// of its third-octave band than in ideally diffuse tails (TailTones.h); the presets whose lines the
+// reverb's design does not yet remove are held to their own figures (ToneAllowances.cpp), so that
+// no line grows, and the summary names the most tonal preset. With --require-compile, its program
+// must also compile on its own over the unit ROM rather than fall back to a factory cell.
+// --allowances prints the allowance table for the figures measured now.
 //
-// usage: presetcheck [--require-compile] [--jobs N]
+// usage: presetcheck [--require-compile] [--allowances] [--jobs N]
 
 #include "ChoiceLists.h"
 #include "EngineConstants.h"
 #include "FactoryDisplayNames.h"
 #include "PinkNoise.h"
 #include "TailTones.h"
+#include "ToneAllowances.h"
 #include "PluginProcessor.h"
 #include "ProgramCompiler.h"
 #include "ProgramEncoder.h"
@@ -260,6 +263,10 @@ void judge(Result& r, bool requireCompile)
     if (r.preset.rule == DecayRule::slope && !(fallDb >= r.preset.neededFallDb))
         fail(format("tail falls %s dB in the 10 s after the input stops, its reverb time needs %.1f dB",
                     dbText(fallDb).c_str(), r.preset.neededFallDb));
+    const double toneLimit = toneLimitDb(r.preset.code);
+    if (r.tone.measured && !(r.tone.excessDb <= toneLimit))
+        fail(format("its tail carries a line at %.0f Hz, %+.1f dB against ideally diffuse tails, allows %+.1f dB",
+                    r.tone.frequency, r.tone.excessDb, toneLimit));
     if (requireCompile && r.compile != q5::compileOk)
         fail(format("program does not compile on its own: result %d (%s), runs %s", r.compile, compileText(r.compile),
                     runningText(r).c_str()));
@@ -313,12 +320,14 @@ std::string reportLine(const Result& r)
                   runningText(r).c_str());
 }
 
-bool parseArguments(int argc, char** argv, bool& requireCompile, int& jobs)
+bool parseArguments(int argc, char** argv, bool& requireCompile, bool& allowances, int& jobs)
 {
     for (int i = 1; i < argc; ++i)
     {
         if (std::strcmp(argv[i], "--require-compile") == 0)
             requireCompile = true;
+        else if (std::strcmp(argv[i], "--allowances") == 0)
+            allowances = true;
         else if (std::strcmp(argv[i], "--jobs") == 0 && i + 1 < argc)
             jobs = std::max(1, std::atoi(argv[++i]));
         else
@@ -330,11 +339,11 @@ bool parseArguments(int argc, char** argv, bool& requireCompile, int& jobs)
 
 int main(int argc, char** argv)
 {
-    bool requireCompile = false;
+    bool requireCompile = false, allowances = false;
     int jobs = (int)std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    if (!parseArguments(argc, argv, requireCompile, jobs))
+    if (!parseArguments(argc, argv, requireCompile, allowances, jobs))
     {
-        std::fprintf(stderr, "usage: presetcheck [--require-compile] [--jobs N]\n");
+        std::fprintf(stderr, "usage: presetcheck [--require-compile] [--allowances] [--jobs N]\n");
         return 2;
     }
 
@@ -362,6 +371,16 @@ int main(int argc, char** argv)
             });
     for (auto& worker : workers)
         worker.join();
+
+    if (allowances)
+    {
+        for (const auto& r : results)
+            if (r.tone.measured && r.tone.excessDb > toneGoalDb)
+                std::printf("    { \"%s\", %.1f }, // %s, %.0f Hz\n", r.preset.code.c_str(),
+                            std::ceil((r.tone.excessDb + toneAllowanceMarginDb) * 2.0) / 2.0, r.preset.type.c_str(),
+                            r.tone.frequency);
+        return 0;
+    }
 
     int failing = 0, notCompiling = 0, passingThrough = 0;
     const Result* mostTonal = nullptr;
