@@ -158,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
         EnvelopeCase{ 2, 20, 20, 20, 1.0, 3.0, 0.25, 0.2 }, EnvelopeCase{ 2, 50, 20, 20, 1.0, 3.0, 0.35, 0.15 },
         EnvelopeCase{ 2, 20, 5, 20, 4.0, 11.0, 0.3, 2.6 }, EnvelopeCase{ 2, 20, 25, 20, 1.0, 3.0, 0.3, 0.2 },
         EnvelopeCase{ 2, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ 2, 20, 20, 25, 1.0, 3.0, 0.25, 0.25 },
-        EnvelopeCase{ 3, 5, 20, 20, 1.2, 3.0, 0.65, 0.35 }, EnvelopeCase{ 3, 20, 20, 20, 1.0, 3.0, 0.25, 0.15 },
+        EnvelopeCase{ 3, 5, 20, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ 3, 20, 20, 20, 1.0, 3.0, 0.25, 0.15 },
         EnvelopeCase{ 3, 50, 20, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ 3, 20, 5, 20, 2.5, 8.5, 0.35, 1.3 },
-        EnvelopeCase{ 3, 20, 25, 20, 1.0, 4.0, 0.35, 0.15 }, EnvelopeCase{ 3, 20, 20, 5, 1.0, 3.0, 0.3, 0.15 },
+        EnvelopeCase{ 3, 20, 25, 20, 1.0, 4.0, 0.25, 0.15 }, EnvelopeCase{ 3, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 },
         EnvelopeCase{ 3, 20, 20, 25, 1.0, 3.0, 0.25, 0.15 }),
     [](const ::testing::TestParamInfo<EnvelopeCase>& info)
     {

@@ -283,9 +283,9 @@ INSTANTIATE_TEST_SUITE_P(
         EnvelopeCase{ Room, 20, 20, 20, 1.0, 3.5, 0.25, 0.15 }, EnvelopeCase{ Room, 50, 20, 20, 1.0, 3.0, 0.25, 0.15 },
         EnvelopeCase{ Room, 20, 5, 20, 4.0, 11.0, 0.25, 2.1 }, EnvelopeCase{ Room, 20, 25, 20, 1.0, 3.0, 0.25, 0.15 },
         EnvelopeCase{ Room, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ Room, 20, 20, 25, 1.0, 4.0, 0.25, 0.25 },
-        EnvelopeCase{ Plate, 5, 20, 20, 1.25, 4.0, 0.6, 0.35 }, EnvelopeCase{ Plate, 20, 20, 20, 1.0, 3.0, 0.25, 0.15 },
+        EnvelopeCase{ Plate, 5, 20, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ Plate, 20, 20, 20, 1.0, 3.0, 0.25, 0.15 },
         EnvelopeCase{ Plate, 50, 20, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ Plate, 20, 5, 20, 2.5, 8.5, 0.35, 1.2 },
-        EnvelopeCase{ Plate, 20, 25, 20, 1.0, 4.0, 0.35, 0.15 }, EnvelopeCase{ Plate, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 },
+        EnvelopeCase{ Plate, 20, 25, 20, 1.0, 3.5, 0.25, 0.15 }, EnvelopeCase{ Plate, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 },
         EnvelopeCase{ Plate, 20, 20, 25, 1.0, 3.0, 0.25, 0.15 },
         // Both halves: a ring of two segments, whose round trip (about 85 ms) still beats in the tail.
         EnvelopeCase{ DualPlate1, 5, 20, 20, 1.8, 5.5, 0.5, 0.15 },

@@ -9,6 +9,11 @@ RingDesign hallDesign();
 RingDesign roomDesign(); // Hall's image, every tank length and spread 0.4 x Hall's
 RingDesign plateDesign();
 
+// A size column that no line uses: it holds the distance of Plate's third output tap, so that the
+// tap moves in proportion to the size (the column 41 after it is free).
+inline constexpr int tapColumn = 40;
+inline constexpr double tapColumnLength = 2815.0;
+
 // Measured factors of the short decay rows (rows 3 ..), from q5_romgen --calibrate.
 inline constexpr int calibratedRows = 40;
 extern const double hallShortTimeScale[calibratedRows];

@@ -2,6 +2,7 @@
 
 #include "Designs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -85,8 +86,16 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
     std::array<Line, tankSegments> dl, ap1, ap2;
     for (int k = 0; k < tankSegments; ++k)
     {
-        dl[k] =
-            upper.line("delay " + std::to_string(k), static_cast<std::uint32_t>(scaled(d.delay[k], d.sizeScale, 25)));
+        // A delay line also holds the farthest read of its output taps at size 25.
+        long length = scaled(d.delay[k], d.sizeScale, 25);
+        for (const OutputTap& o : d.outputs)
+            if (o.segment == k && o.line == 0)
+            {
+                const double column = sizeColumnLength(o.leftColumn);
+                length = std::max({ length, std::lround(column * 25.0 / 20.0 - column) + o.left,
+                                    static_cast<long>(o.right + o.spread) });
+            }
+        dl[k] = upper.line("delay " + std::to_string(k), static_cast<std::uint32_t>(length));
         ap1[k] = upper.line("allpass " + std::to_string(k) + "a",
                             static_cast<std::uint32_t>(scaled(d.allpass1[k], d.sizeScale, 25)));
         ap2[k] = upper.line("allpass " + std::to_string(k) + "b",
@@ -361,6 +370,8 @@ WordData ringDimensionData(const RingProgram& program, const RingDesign& d, Tabl
         if (column < 0 || column >= static_cast<int>(size.size()) || size[static_cast<std::size_t>(column)].step >= 0)
             throw std::runtime_error(d.name + ": size column " + std::to_string(column) + " cannot drive a tap");
         const double columnLength = sizeColumnLength(column);
+        if (column == tapColumn)
+            plan.sizeLength[static_cast<std::size_t>(column)] = columnLength;
         const int length20 = static_cast<int>(std::lround(columnLength));
         for (int s : { 5, 25 })
         {

@@ -34,8 +34,8 @@ struct DecayColumn
 
 // The late output taps of the ring reverbs (byte 6 of a decay row, in 1/64): their level at an
 // endless time and the delay behind the gain point before them whose decay the row takes off it.
-inline constexpr double lateTapLevel = 28.0 / 64.0;
-inline constexpr double lateTapDelay = 4500.0;
+inline constexpr double lateTapLevel = 22.0 / 64.0;
+inline constexpr double lateTapDelay = 3600.0;
 
 // The numbers every shared table is derived from. Columns are shared by all types: a size column
 // scales one delay length (length at size 20, row = length x size / 20), a spread column one
