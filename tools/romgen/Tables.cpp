@@ -90,12 +90,18 @@ void writeDecayRows(RomLayout& rom, const TablePlan& plan)
 // lengthen the tail after the gate by about half.
 double diffusionGain(int r, int j)
 {
-    // The first rows, which the shortest decay rows name, diffuse less, rising to the nominal gains
-    // by row 12: the diffusers' own ring-out stays below the shortest times the display shows, and
-    // in a short tail the slowest stage (the input diffuser's last) does not ring on as a line at
-    // its harmonics once the ring has died.
-    constexpr double nominal[2] = { 0.67, 0.58 };
-    return nominal[j] * std::min(1.0, 0.5 + 0.05 * std::max(0, r - 2));
+    // The first rows, which the shortest decay rows name, diffuse less: half the nominal gains at
+    // rows 1 and 2, rising by a twentieth of them per row to 0.6 at row 4, then by 0.03 per row to
+    // the nominal gains at row 18 (Room 0.8 s).
+    // The diffusers' own ring-out stays below the shortest times the display shows, and in a short
+    // tail no stage rings on as a line at its harmonics once the ring has died: each stage holds the
+    // energy near its harmonics for about L (1 + g) / (1 - g) samples, and a few stages whose
+    // harmonics meet stand out by 60 dB times that hold over the decay time. The long stages (the
+    // input diffuser's last three and the output stages) stop at 0.55: their hold is the longest,
+    // and lower still the ring's packets show again in the Room's envelope.
+    constexpr double nominal[2] = { 0.67, 0.58 }, longest[2] = { 0.67, 0.55 };
+    const double rise = r <= 4 ? std::max(0.5, 0.4 + 0.05 * r) : std::min(1.0, 0.6 + 0.03 * (r - 4));
+    return std::min(longest[j], nominal[j] * rise);
 }
 
 void writeDampingRows(RomLayout& rom)
