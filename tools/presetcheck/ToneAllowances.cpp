@@ -13,7 +13,7 @@ struct Allowance
 
 // Printed by `presetcheck --allowances`.
 constexpr Allowance allowances[] = {
-    { "P002", 8.5 },  // Room 0.60 sec, 9703 Hz
+    { "P002", 8.0 },  // Room 0.60 sec, 9703 Hz
     { "P004", 7.5 },  // Gate, 14637 Hz
     { "P007", 7.5 },  // Mono-ST Gate/Gate, 797 Hz
     { "P012", 6.0 },  // Hall 2.4 sec, 2309 Hz
@@ -23,17 +23,17 @@ constexpr Allowance allowances[] = {
     { "P027", 7.0 },  // Hall 12.0 sec, 2953 Hz
     { "P028", 7.5 },  // Hall 3.2 sec, 14848 Hz
     { "P033", 9.0 },  // Hall 5.5 sec, 891 Hz
-    { "P034", 6.0 },  // Room 1.20 sec, 3117 Hz
-    { "P035", 10.0 }, // Room 0.72 sec, 15727 Hz
-    { "P036", 12.5 }, // Room 0.40 sec, 6680 Hz
-    { "P037", 14.5 }, // Room 0.44 sec, 6680 Hz
-    { "P038", 9.0 },  // Room 0.80 sec, 5531 Hz
-    { "P039", 8.5 },  // Room 0.88 sec, 14637 Hz
+    { "P034", 6.5 },  // Room 1.20 sec, 3117 Hz
+    { "P035", 9.5 },  // Room 0.72 sec, 15727 Hz
+    { "P036", 11.0 }, // Room 0.40 sec, 6680 Hz
+    { "P037", 13.5 }, // Room 0.44 sec, 6680 Hz
+    { "P038", 8.5 },  // Room 0.80 sec, 5531 Hz
+    { "P039", 8.0 },  // Room 0.88 sec, 14637 Hz
     { "P040", 10.5 }, // Room 3.20 sec, 7383 Hz
-    { "P041", 17.5 }, // Room 0.56 sec, 1371 Hz
+    { "P041", 9.0 },  // Room 0.56 sec, 6703 Hz
     { "P042", 12.5 }, // Room 0.24 sec, 13359 Hz
     { "P043", 15.5 }, // Room 0.20 sec, 12562 Hz
-    { "P044", 12.0 }, // Room 0.48 sec, 15293 Hz
+    { "P044", 11.5 }, // Room 0.48 sec, 14625 Hz
     { "P045", 7.5 },  // Room 1.80 sec, 2168 Hz
     { "P046", 5.5 },  // Plate 2.0 sec, 387 Hz
     { "P048", 8.5 },  // Plate 1.4 sec, 1781 Hz
@@ -65,7 +65,7 @@ constexpr Allowance allowances[] = {
     { "U004", 8.0 },  // Hall 15.0 sec, 2953 Hz
     { "U005", 5.5 },  // Hall 7.0 sec, 797 Hz
     { "U007", 7.5 },  // Mono-ST Delay 1/Early Ref, 14824 Hz
-    { "U008", 7.0 },  // Room 1.92 sec, 234 Hz
+    { "U008", 6.5 },  // Room 1.92 sec, 234 Hz
     { "U009", 6.5 },  // Hall 1.8 sec, 223 Hz
     { "U010", 5.5 },  // Plate 2.8 sec, 9000 Hz
     { "U011", 5.5 },  // Hall 2.2 sec, 4219 Hz
