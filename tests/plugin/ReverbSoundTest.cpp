@@ -171,11 +171,12 @@ struct IndexRange
 {
     Voice voice;
     int first, last;
+    int step = 1;
 };
 
 void PrintTo(const IndexRange& c, std::ostream* os)
 {
-    *os << name(c.voice) << " indexes " << c.first << ".." << c.last;
+    *os << name(c.voice) << " indexes " << c.first << ".." << c.last << " step " << c.step;
 }
 
 class EveryIndexAt48kHz : public ::testing::TestWithParam<IndexRange>
@@ -183,13 +184,12 @@ class EveryIndexAt48kHz : public ::testing::TestWithParam<IndexRange>
 };
 
 // From 0.3 s (Room 0.12 s) up, every index's tail decays in the shown time within 10 %; so do the
-// dual Plate halves' rows up to 10 s (above about 50 s their decay falls behind the row: 99 s
-// decays as about 130 s).
+// dual Plate halves' rows, the long ones of the two halves interleaved (their rows are the same).
 TEST_P(EveryIndexAt48kHz, TheTankAlonesT30MatchesTheDisplay)
 {
-    const auto [voice, first, last] = GetParam();
+    const auto [voice, first, last, step] = GetParam();
     std::vector<int> indexes;
-    for (int index = first; index <= last; index += sanitized ? 5 : 1)
+    for (int index = first; index <= last; index += sanitized ? 5 : step)
         if (!sanitized || shown(voice, index) <= 3.0)
             indexes.push_back(index);
     std::vector<double> t30(indexes.size());
@@ -220,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(Display, EveryIndexAt48kHz,
                                            IndexRange{ Hall, 151, 189 }, IndexRange{ Room, 3, 100 },
                                            IndexRange{ Room, 101, 189 }, IndexRange{ Plate, 3, 100 },
                                            IndexRange{ Plate, 101, 150 }, IndexRange{ Plate, 151, 189 },
-                                           IndexRange{ DualPlate1, 3, 100 }, IndexRange{ DualPlate2, 3, 100 }),
+                                           IndexRange{ DualPlate1, 3, 100 }, IndexRange{ DualPlate1, 101, 189, 4 },
+                                           IndexRange{ DualPlate2, 3, 100 }, IndexRange{ DualPlate2, 103, 187, 4 }),
                          [](const ::testing::TestParamInfo<IndexRange>& info)
                          {
                              return name(info.param.voice) + std::string("Indexes") + std::to_string(info.param.first)
@@ -287,13 +288,14 @@ INSTANTIATE_TEST_SUITE_P(
         EnvelopeCase{ Plate, 50, 20, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ Plate, 20, 5, 20, 2.5, 8.5, 0.35, 1.2 },
         EnvelopeCase{ Plate, 20, 25, 20, 1.0, 3.5, 0.25, 0.15 }, EnvelopeCase{ Plate, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 },
         EnvelopeCase{ Plate, 20, 20, 25, 1.0, 3.0, 0.25, 0.15 },
-        // Both halves: a ring of two segments, whose round trip (about 85 ms) still beats in the tail.
-        EnvelopeCase{ DualPlate1, 5, 20, 20, 1.8, 5.5, 0.5, 0.15 },
-        EnvelopeCase{ DualPlate1, 20, 20, 20, 1.0, 5.5, 0.6, 0.15 },
-        EnvelopeCase{ DualPlate1, 50, 20, 20, 1.0, 5.5, 0.6, 0.15 },
-        EnvelopeCase{ DualPlate2, 5, 20, 20, 1.8, 5.5, 0.5, 0.15 },
-        EnvelopeCase{ DualPlate2, 20, 20, 20, 1.0, 5.5, 0.6, 0.15 },
-        EnvelopeCase{ DualPlate2, 50, 20, 20, 1.0, 5.5, 0.6, 0.15 }),
+        // Both halves: a ring of two segments, whose two packets still beat faintly at the segment
+        // length (about 85 ms).
+        EnvelopeCase{ DualPlate1, 5, 20, 20, 1.0, 3.0, 0.35, 0.15 },
+        EnvelopeCase{ DualPlate1, 20, 20, 20, 1.0, 3.0, 0.45, 0.15 },
+        EnvelopeCase{ DualPlate1, 50, 20, 20, 1.0, 3.0, 0.55, 0.15 },
+        EnvelopeCase{ DualPlate2, 5, 20, 20, 1.0, 3.0, 0.35, 0.15 },
+        EnvelopeCase{ DualPlate2, 20, 20, 20, 1.0, 3.0, 0.45, 0.15 },
+        EnvelopeCase{ DualPlate2, 50, 20, 20, 1.0, 3.0, 0.55, 0.15 }),
     [](const ::testing::TestParamInfo<EnvelopeCase>& info)
     {
         const EnvelopeCase& c = info.param;

@@ -47,18 +47,18 @@ constexpr Allowance allowances[] = {
     { "P060", 5.5 },  // Plate 3.0 sec, 363 Hz
     { "P062", 6.0 },  // Plate 2.4 sec, 797 Hz
     { "P071", 5.5 },  // Early Ref, 2250 Hz
-    { "P076", 5.5 },  // Mono-ST Delay 1/Plate, 797 Hz
+    { "P076", 6.0 },  // Mono-ST Delay 1/Plate, 3598 Hz
     { "P080", 8.5 },  // Mono-ST Delay 1/Early Ref, 4688 Hz
-    { "P081", 6.5 },  // Mono-ST Gate/Plate, 14531 Hz
+    { "P081", 6.5 },  // Mono-ST Gate/Plate, 13629 Hz
     { "P082", 5.5 },  // Mono-ST Delay 2/Delay 2, 5930 Hz
-    { "P083", 8.5 },  // Mono-ST Delay 2/Plate, 1910 Hz
+    { "P083", 5.5 },  // Mono-ST Delay 2/Plate, 2918 Hz
     { "P085", 6.0 },  // Hall 1.6 sec, 1852 Hz
     { "P087", 7.0 },  // Hall 0.8 sec, 1020 Hz
     { "P089", 5.5 },  // Hall 2.0 sec, 797 Hz
-    { "P090", 9.0 },  // Mono-ST Delay 1/Plate, 15199 Hz
+    { "P090", 7.5 },  // Mono-ST Delay 1/Plate, 797 Hz
     { "P094", 6.0 },  // Plate 2.2 sec, 11578 Hz
     { "P095", 7.5 },  // Early Ref, 6094 Hz
-    { "P097", 7.5 },  // Mono-ST Plate/Early Ref, 480 Hz
+    { "P097", 5.5 },  // Mono-ST Plate/Early Ref, 3082 Hz
     { "P100", 11.5 }, // Room 1.40 sec, 14238 Hz
     { "U001", 7.0 },  // Gate, 5391 Hz
     { "U002", 8.5 },  // Plate 6.0 sec, 14602 Hz
@@ -71,7 +71,7 @@ constexpr Allowance allowances[] = {
     { "U011", 5.5 },  // Hall 2.2 sec, 4219 Hz
     { "U012", 5.5 },  // Hall 0.9 sec, 3340 Hz
     { "U014", 6.5 },  // Plate 2.5 sec, 13008 Hz
-    { "U017", 8.0 },  // Mono-ST Plate/Plate, 14496 Hz
+    { "U017", 6.5 },  // Mono-ST Plate/Plate, 2355 Hz
     { "U018", 5.5 },  // Plate 2.0 sec, 11344 Hz
     { "U019", 6.0 },  // Hall 1.0 sec, 1371 Hz
     { "U024", 8.0 },  // Plate 0.6 sec, 2438 Hz
@@ -81,7 +81,7 @@ constexpr Allowance allowances[] = {
     { "U031", 6.5 },  // Plate 3.5 sec, 9996 Hz
     { "U032", 7.0 },  // Plate 2.0 sec, 11309 Hz
     { "U037", 6.0 },  // Plate 4.0 sec, 9000 Hz
-    { "U040", 8.0 },  // Mono-ST Early Ref/Plate, 7441 Hz
+    { "U040", 6.0 },  // Mono-ST Early Ref/Plate, 2355 Hz
     { "U041", 8.5 },  // Mono-ST Delay 1/Early Ref, 562 Hz
 };
 } // namespace

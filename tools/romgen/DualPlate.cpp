@@ -2,6 +2,7 @@
 #include "Ring.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace romgen
 {
@@ -32,19 +33,26 @@ constexpr int tankDelay[segments] = { 2711, 2963 };
 constexpr int tankAllpass[segments] = { 631, 577 };
 constexpr double tankGain[segments] = { 0.55, -0.55 };
 constexpr double injection[segments] = { 0.6, -0.6 };
-constexpr int diffuserLength[] = { 113, 163, 241, 337 };
+constexpr int diffuserLength[] = { 107, 151, 251, 331 };
 constexpr double diffuserGain[] = { 0.7, 0.65, 0.6, 0.55 };
 // Output taps, samples behind a line's head: left, right at spread 5, and how far the right tap
-// moves at spread 25. Each channel reads one tap of each segment's delay line.
+// moves at spread 25. The two packets that the injections start half a ring apart pass a channel's
+// three taps about every sixth of the ring, each pass one gain point later than the pass before it,
+// so that the tail neither beats at the segment length nor decays in uneven steps; the third tap,
+// last before its gain point, is weaker so that a short time's first step falls as fast as the rest.
 struct Tap
 {
     int segment, left, right, spread;
     double gain;
 };
-constexpr Tap outputTaps[segments] = { { 0, 353, 353, 1100, 0.6 }, { 1, 1187, 1187, 900, -0.6 } };
+constexpr int tapCount = 3;
+constexpr Tap outputTaps[tapCount] = { { 0, 134, 134, 624, 0.5 },
+                                       { 1, 1420, 1420, 653, -0.5 },
+                                       { 1, 2413, 2413, 601, 0.25 } };
 constexpr int sizeColumn = 36;
 constexpr int spreadColumn = 12;
 constexpr int decayColumn = 2;
+constexpr double longTailLoss = 0.0006, longTailLossPerSecond = 0.0000192;
 
 int atSize(int length, int size) { return static_cast<int>(std::lround(length * size / 20.0)); }
 
@@ -131,6 +139,9 @@ DualHalf buildHalf(bool second, TablePlan& plan)
         rotB[k] = img.read(delay[next].at(1), Mem, 0.0, Product, 0, "one-pole: b y[n-1]");
     }
 
+    for (const Tap& o : outputTaps)
+        if (o.right + o.spread > static_cast<int>(delay[o.segment].length))
+            throw std::runtime_error("a dual Plate output tap lies beyond its line");
     // The last one-pole completes while the first output tap is read; then delay 0 is written.
     img.read(delay[outputTaps[0].segment].at(static_cast<std::uint32_t>(outputTaps[0].left)), Mem, outputTaps[0].gain,
              PlusAcc, 0, "out L: tank tap; y 0");
@@ -139,7 +150,7 @@ DualHalf buildHalf(bool second, TablePlan& plan)
     const std::uint32_t outCell[2] = { second ? rev2OutLeft : rev1OutLeft, second ? rev2OutRight : rev1OutRight };
     for (int channel = 0; channel < 2; ++channel)
     {
-        for (int t = channel == 0 ? 1 : 0; t < segments; ++t)
+        for (int t = channel == 0 ? 1 : 0; t < tapCount; ++t)
         {
             const Tap& o = outputTaps[t];
             const int delayed = channel == 0 ? o.left : o.right + o.spread / 2;
@@ -184,8 +195,9 @@ DualHalf buildHalf(bool second, TablePlan& plan)
     {
         plan.sizeLength[static_cast<std::size_t>(sizeColumn + 2 * k)] = tankDelay[k];
         plan.sizeLength[static_cast<std::size_t>(sizeColumn + 2 * k + 1)] = tankAllpass[k];
-        plan.spreadOffset[static_cast<std::size_t>(spreadColumn + k)] = outputTaps[k].spread;
     }
+    for (int t = 0; t < tapCount; ++t)
+        plan.spreadOffset[static_cast<std::size_t>(spreadColumn + t)] = outputTaps[t].spread;
     return half;
 }
 } // namespace
@@ -201,8 +213,11 @@ DualType buildDualPlate(TablePlan& plan)
     for (int k = 0; k < segments; ++k)
         loop += tankDelay[k] + tankAllpass[k];
     // The allpasses and the one-pole's phase add about 4 % to the effective loop, as measured.
-    // The default one-pole's mid-band loss comes once per gain point.
-    plan.decay[decayColumn] = { 1.04 * loop / segments, rotateHighMidLoss() };
+    // The default one-pole's mid-band loss comes once per gain point. The octave's lower modes lose
+    // less and hold a long tail's T30 up, the more the longer the tail; so the rows add a loss per
+    // gain point that rises with the shown time (in nepers, as measured), which only long rows notice.
+    plan.decay[decayColumn] = { 1.04 * loop / segments, rotateHighMidLoss() * std::exp(longTailLoss) };
+    plan.decay[decayColumn].lossPerSecond = longTailLossPerSecond;
     // Decay, pre-delay 1 and its level, pre-delay 2 and its level, the early pair (times, levels),
     // rotate high, spread and size, tank level.
     d.rev1.nominal = { 0x000c, 0x0001, 0x0400, 0x0001, 0x0280, 0x01fb, 0x01fb, 0x0180, 0x0180, 0x0082, 0x0f0f, 0x0400 };

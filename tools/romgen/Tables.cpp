@@ -17,7 +17,8 @@ double decayMultiplier(const DecayColumn& column, int row)
     double t = q5::shownReverbSeconds(row, false);
     if (column.shortRows > 0)
         t *= column.shortTimeScale[std::clamp(row - 3, 0, column.shortRows - 1)];
-    return std::pow(10.0, -3.0 * column.loopLength / (unitRate * t)) / column.midLoss;
+    return std::pow(10.0, -3.0 * column.loopLength / (unitRate * t)) / column.midLoss
+           * std::exp(-column.lossPerSecond * t);
 }
 
 // The firmware halves a decay byte (keeping its sign) and scales it by 16: a byte 2y gives the

@@ -30,6 +30,9 @@ struct DecayColumn
     // factor also serves the longer rows).
     const double* shortTimeScale = nullptr;
     int shortRows = 0;
+    // A loss per gain point (in nepers) that the rows add for each second of the shown time: where
+    // the octave's slowest modes hold a long tail's T30 above what midLoss predicts.
+    double lossPerSecond = 0.0;
 };
 
 // The late output taps of the ring reverbs (byte 6 of a decay row, in 1/64): their level at an
