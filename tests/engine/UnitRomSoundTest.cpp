@@ -3,6 +3,7 @@
 
 #include "ReverbMeasures.h"
 #include "SanitizedBuild.h"
+#include "../support/EnvelopeLimits.h"
 #include "ReverbParameters.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 
 // The sound of Hall, Room and Plate, measured on impulse responses of the engine at 40000 Hz.
@@ -86,29 +88,15 @@ void tankOnly(ReverbParameters& p)
     }
 }
 
-// The mid octave of both channels from the first arrival on, as one signal whose square is the
-// energy of the two.
-std::vector<double> midOctaveOfBoth(const measures::Stereo& ir)
-{
-    const auto l = measures::octaveBand(ir.left, 707.0), r = measures::octaveBand(ir.right, 707.0);
-    const auto onset =
-        static_cast<std::size_t>(std::min(measures::firstArrival(ir.left), measures::firstArrival(ir.right)));
-    std::vector<double> both;
-    for (std::size_t n = onset; n < l.size(); ++n)
-        both.push_back(std::sqrt(l[n] * l[n] + r[n] * r[n]));
-    return both;
-}
-
-// The limits a case is held to: the goals for a diffuse decay (1 dB RMS about the line, no frame
-// 3 dB below it, residual autocorrelation 0.25, EDT within 15 % of T30), wider where the ring is
-// short against the decay (the shortest times and sizes fall in steps, one per gain point).
+// Wider limits where the ring is short against the decay: the shortest times and sizes fall in
+// steps, one per gain point.
 struct EnvelopeCase
 {
     int algorithm;
     int index;
     int size;
     int spread;
-    double deviation, dip, autocorrelation, edt;
+    EnvelopeLimits limits;
 };
 
 void PrintTo(const EnvelopeCase& c, std::ostream* os)
@@ -134,18 +122,9 @@ TEST_P(SmoothDecay, TheTankAloneDecaysAlongAStraightLine)
     p.set("rev_spreadB", static_cast<float>(c.spread));
     const double t = shown(c.algorithm, c.index) * c.size / 20.0;
     const auto ir = measures::impulseResponse(compiled(p), static_cast<int>(rate * (0.85 * t + 0.3)));
-    const int onset = std::min(measures::firstArrival(ir.left), measures::firstArrival(ir.right));
-    const measures::Envelope e = measures::envelope(ir, onset + static_cast<int>(0.03 * rate));
-    const auto band = midOctaveOfBoth(ir);
-    const double edt = measures::earlyDecayTime(band), t30 = measures::reverbTime(band);
-    std::printf(
-        "%-5s index %3d size %2d spread %2d: deviation %.2f dB, worst dip %.1f dB, autocorrelation %.2f at %.2f s, "
-        "EDT %.3f s, T30 %.3f s\n",
-        name(c.algorithm), c.index, c.size, c.spread, e.rmsDeviation, e.worstDip, e.autocorrelation, e.lag, edt, t30);
-    EXPECT_LE(e.rmsDeviation, c.deviation);
-    EXPECT_LE(e.worstDip, c.dip);
-    EXPECT_LE(e.autocorrelation, c.autocorrelation) << "at " << e.lag << " s";
-    EXPECT_NEAR(edt / t30, 1.0, c.edt) << "EDT " << edt << " s, T30 " << t30 << " s";
+    std::ostringstream label;
+    PrintTo(c, &label);
+    expectDecayWithin(label.str(), measures::decayShape(ir), c.limits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,7 +175,7 @@ TEST_P(EveryIndex, TheTankAlonesT30MatchesTheDisplay)
         tankOnly(p);
         p.set("rev_rtIdx", static_cast<float>(index));
         const auto ir = measures::impulseResponse(compiled(p), static_cast<int>(rate * (0.6 * t + 0.3)));
-        const double t30 = measures::reverbTime(midOctaveOfBoth(ir));
+        const double t30 = measures::reverbTime(measures::midOctaveOfBoth(ir));
         EXPECT_NEAR(t30 / t, 1.0, 0.1) << name(algorithm) << " index " << index << ": shown " << t << " s, T30 " << t30
                                        << " s";
     }

@@ -5,6 +5,7 @@
 
 #include "ReverbMeasures.h"
 #include "tests/engine/SanitizedBuild.h"
+#include "tests/support/EnvelopeLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -138,19 +140,6 @@ measures::Stereo response(const Setting& s, double seconds)
     return out;
 }
 
-// The mid octave of both channels from the first arrival on, as one signal whose square is the
-// energy of the two.
-std::vector<double> midOctaveOfBoth(const measures::Stereo& ir)
-{
-    const auto l = measures::octaveBand(ir.left, 707.0, hostRate), r = measures::octaveBand(ir.right, 707.0, hostRate);
-    const auto onset =
-        static_cast<std::size_t>(std::min(measures::firstArrival(ir.left), measures::firstArrival(ir.right)));
-    std::vector<double> both;
-    for (std::size_t n = onset; n < l.size(); ++n)
-        both.push_back(std::sqrt(l[n] * l[n] + r[n] * r[n]));
-    return both;
-}
-
 // Runs job(0..count-1) on a few threads: every response is a processor of its own.
 void forEach(int count, const std::function<void(int)>& job)
 {
@@ -198,8 +187,9 @@ TEST_P(EveryIndexAt48kHz, TheTankAlonesT30MatchesTheDisplay)
             {
                 const double t = shown(voice, indexes[static_cast<std::size_t>(n)]);
                 t30[static_cast<std::size_t>(n)] = measures::reverbTime(
-                    midOctaveOfBoth(response({ voice, indexes[static_cast<std::size_t>(n)] }, 0.6 * t + 0.3)), 30.0,
-                    hostRate);
+                    measures::midOctaveOfBoth(response({ voice, indexes[static_cast<std::size_t>(n)] }, 0.6 * t + 0.3),
+                                              hostRate),
+                    30.0, hostRate);
             });
     double worst = 0.0;
     int worstIndex = 0;
@@ -228,16 +218,13 @@ INSTANTIATE_TEST_SUITE_P(Display, EveryIndexAt48kHz,
                                     + "To" + std::to_string(info.param.last);
                          });
 
-// The limits a case is held to: the goals for a diffuse decay (1 dB RMS about the line, no frame
-// 3 dB below it, residual autocorrelation 0.25, EDT within 15 % of T30), wider where the design
-// misses them, so that packet bursts coming back fail.
 struct EnvelopeCase
 {
     Voice voice;
     int index;
     int size;
     int spread;
-    double deviation, dip, autocorrelation, edt;
+    EnvelopeLimits limits;
 };
 
 void PrintTo(const EnvelopeCase& c, std::ostream* os)
@@ -258,20 +245,12 @@ TEST_P(SmoothDecayAt48kHz, TheTankAloneDecaysAlongAStraightLine)
     const EnvelopeCase c = GetParam();
     const double t = shown(c.voice, c.index) * c.size / 20.0;
     const auto ir = response({ c.voice, c.index, c.size, c.spread, 256 }, 0.85 * t + 0.3);
-    const int onset = std::min(measures::firstArrival(ir.left), measures::firstArrival(ir.right));
-    const measures::Envelope e = measures::envelope(ir, onset + static_cast<int>(0.03 * hostRate), hostRate);
-    const auto band = midOctaveOfBoth(ir);
-    const double edt = measures::earlyDecayTime(band, hostRate), t30 = measures::reverbTime(band, 30.0, hostRate);
-    std::printf("%-13s index %3d size %2d spread %2d: deviation %.2f dB, worst dip %.1f dB, autocorrelation %.2f at "
-                "%.2f s, EDT %.3f s, T30 %.3f s (%+.1f %%)\n",
-                name(c.voice), c.index, c.size, c.spread, e.rmsDeviation, e.worstDip, e.autocorrelation, e.lag, edt,
-                t30, 100.0 * (t30 / t - 1.0));
-    EXPECT_LE(e.rmsDeviation, c.deviation);
-    EXPECT_LE(e.worstDip, c.dip);
-    EXPECT_LE(e.autocorrelation, c.autocorrelation) << "at " << e.lag << " s";
-    EXPECT_NEAR(edt / t30, 1.0, c.edt) << "EDT " << edt << " s, T30 " << t30 << " s";
+    std::ostringstream label;
+    PrintTo(c, &label);
+    const measures::DecayShape shape = measures::decayShape(ir, hostRate);
+    expectDecayWithin(label.str(), shape, c.limits);
     if (c.size == 20)
-        EXPECT_NEAR(t30 / t, 1.0, 0.1) << "shown " << t << " s, T30 " << t30 << " s";
+        EXPECT_NEAR(shape.t30 / t, 1.0, 0.1) << "shown " << t << " s, T30 " << shape.t30 << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(

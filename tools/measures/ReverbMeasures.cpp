@@ -159,6 +159,24 @@ Envelope envelope(const Stereo& x, int start, double sampleRate)
     return e;
 }
 
+std::vector<double> midOctaveOfBoth(const Stereo& x, double sampleRate)
+{
+    const auto l = octaveBand(x.left, 707.0, sampleRate), r = octaveBand(x.right, 707.0, sampleRate);
+    const auto onset = static_cast<std::size_t>(std::min(firstArrival(x.left), firstArrival(x.right)));
+    std::vector<double> both;
+    for (std::size_t n = onset; n < l.size(); ++n)
+        both.push_back(std::sqrt(l[n] * l[n] + r[n] * r[n]));
+    return both;
+}
+
+DecayShape decayShape(const Stereo& x, double sampleRate)
+{
+    const int onset = std::min(firstArrival(x.left), firstArrival(x.right));
+    const auto band = midOctaveOfBoth(x, sampleRate);
+    return { envelope(x, onset + static_cast<int>(0.03 * sampleRate), sampleRate), earlyDecayTime(band, sampleRate),
+             reverbTime(band, 30.0, sampleRate) };
+}
+
 int firstArrival(const std::vector<double>& x, double threshold)
 {
     double peak = 0.0;

@@ -46,6 +46,20 @@ struct Envelope
 
 Envelope envelope(const Stereo& x, int start, double sampleRate = rate);
 
+// The mid octave of both channels from the first arrival on, as one signal whose square is the
+// energy of the two.
+std::vector<double> midOctaveOfBoth(const Stereo& x, double sampleRate = rate);
+
+// How a tail decays: its envelope from 30 ms after the first arrival on, and the early decay time
+// and T30 of the mid octave of both channels.
+struct DecayShape
+{
+    Envelope envelope;
+    double edt = 0.0, t30 = 0.0; // seconds
+};
+
+DecayShape decayShape(const Stereo& x, double sampleRate = rate);
+
 // First sample whose magnitude exceeds threshold times the response's peak.
 int firstArrival(const std::vector<double>& x, double threshold = 1e-6);
 
