@@ -89,7 +89,8 @@ void tankOnly(ReverbParameters& p)
 }
 
 // Wider limits where the ring is short against the decay: the shortest times and sizes fall in
-// steps, one per gain point.
+// steps, one per gain point. At size 25 Hall's diffusers, which grow with the size, leave a faint
+// beat at the segment length (about 0.18 s).
 struct EnvelopeCase
 {
     int algorithm;
@@ -131,15 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
     HallRoomPlate, SmoothDecay,
     ::testing::Values(
         EnvelopeCase{ 1, 7, 20, 20, 1.0, 4.0, 0.4, 0.25 }, EnvelopeCase{ 1, 20, 20, 20, 1.0, 3.0, 0.25, 0.15 },
-        EnvelopeCase{ 1, 50, 20, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ 1, 20, 5, 20, 3.0, 9.5, 0.4, 1.6 },
-        EnvelopeCase{ 1, 20, 25, 20, 1.1, 6.0, 0.25, 0.15 }, EnvelopeCase{ 1, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 },
-        EnvelopeCase{ 1, 20, 20, 25, 1.0, 3.5, 0.25, 0.15 }, EnvelopeCase{ 2, 5, 20, 20, 2.2, 6.0, 0.4, 2.4 },
+        EnvelopeCase{ 1, 50, 20, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ 1, 20, 5, 20, 2.2, 6.5, 0.25, 1.2 },
+        EnvelopeCase{ 1, 20, 25, 20, 1.0, 5.5, 0.3, 0.15 }, EnvelopeCase{ 1, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 },
+        EnvelopeCase{ 1, 20, 20, 25, 1.0, 3.5, 0.25, 0.15 }, EnvelopeCase{ 2, 5, 20, 20, 1.9, 5.5, 0.4, 1.8 },
         EnvelopeCase{ 2, 20, 20, 20, 1.0, 3.0, 0.25, 0.2 }, EnvelopeCase{ 2, 50, 20, 20, 1.0, 3.0, 0.35, 0.15 },
-        EnvelopeCase{ 2, 20, 5, 20, 4.0, 11.0, 0.3, 2.6 }, EnvelopeCase{ 2, 20, 25, 20, 1.0, 3.0, 0.3, 0.2 },
+        EnvelopeCase{ 2, 20, 5, 20, 4.0, 10.5, 0.3, 2.0 }, EnvelopeCase{ 2, 20, 25, 20, 1.0, 3.0, 0.25, 0.15 },
         EnvelopeCase{ 2, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ 2, 20, 20, 25, 1.0, 3.0, 0.25, 0.25 },
         EnvelopeCase{ 3, 5, 20, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ 3, 20, 20, 20, 1.0, 3.0, 0.25, 0.15 },
-        EnvelopeCase{ 3, 50, 20, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ 3, 20, 5, 20, 2.5, 8.5, 0.35, 1.3 },
-        EnvelopeCase{ 3, 20, 25, 20, 1.0, 4.0, 0.25, 0.15 }, EnvelopeCase{ 3, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 },
+        EnvelopeCase{ 3, 50, 20, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ 3, 20, 5, 20, 1.5, 3.8, 0.25, 0.6 },
+        EnvelopeCase{ 3, 20, 25, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ 3, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 },
         EnvelopeCase{ 3, 20, 20, 25, 1.0, 3.0, 0.25, 0.15 }),
     [](const ::testing::TestParamInfo<EnvelopeCase>& info)
     {

@@ -257,15 +257,15 @@ INSTANTIATE_TEST_SUITE_P(
     EveryType, SmoothDecayAt48kHz,
     ::testing::Values(
         EnvelopeCase{ Hall, 7, 20, 20, 1.1, 4.5, 0.45, 0.25 }, EnvelopeCase{ Hall, 20, 20, 20, 1.0, 3.0, 0.25, 0.15 },
-        EnvelopeCase{ Hall, 50, 20, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ Hall, 20, 5, 20, 3.0, 10.5, 0.4, 1.6 },
-        EnvelopeCase{ Hall, 20, 25, 20, 1.1, 6.0, 0.25, 0.15 }, EnvelopeCase{ Hall, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 },
-        EnvelopeCase{ Hall, 20, 20, 25, 1.0, 4.0, 0.25, 0.15 }, EnvelopeCase{ Room, 5, 20, 20, 2.5, 7.5, 0.35, 2.0 },
+        EnvelopeCase{ Hall, 50, 20, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ Hall, 20, 5, 20, 2.5, 8.0, 0.35, 1.3 },
+        EnvelopeCase{ Hall, 20, 25, 20, 1.0, 5.5, 0.3, 0.15 }, EnvelopeCase{ Hall, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 },
+        EnvelopeCase{ Hall, 20, 20, 25, 1.0, 4.0, 0.25, 0.15 }, EnvelopeCase{ Room, 5, 20, 20, 2.1, 6.5, 0.35, 1.8 },
         EnvelopeCase{ Room, 20, 20, 20, 1.0, 3.5, 0.25, 0.15 }, EnvelopeCase{ Room, 50, 20, 20, 1.0, 3.0, 0.25, 0.15 },
-        EnvelopeCase{ Room, 20, 5, 20, 4.0, 11.0, 0.25, 2.1 }, EnvelopeCase{ Room, 20, 25, 20, 1.0, 3.0, 0.25, 0.15 },
+        EnvelopeCase{ Room, 20, 5, 20, 4.0, 10.5, 0.25, 1.9 }, EnvelopeCase{ Room, 20, 25, 20, 1.0, 3.0, 0.25, 0.15 },
         EnvelopeCase{ Room, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ Room, 20, 20, 25, 1.0, 4.0, 0.25, 0.25 },
         EnvelopeCase{ Plate, 5, 20, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ Plate, 20, 20, 20, 1.0, 3.0, 0.25, 0.15 },
-        EnvelopeCase{ Plate, 50, 20, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ Plate, 20, 5, 20, 2.5, 8.5, 0.35, 1.2 },
-        EnvelopeCase{ Plate, 20, 25, 20, 1.0, 3.5, 0.25, 0.15 }, EnvelopeCase{ Plate, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 },
+        EnvelopeCase{ Plate, 50, 20, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ Plate, 20, 5, 20, 1.5, 3.8, 0.25, 0.6 },
+        EnvelopeCase{ Plate, 20, 25, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ Plate, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 },
         EnvelopeCase{ Plate, 20, 20, 25, 1.0, 3.0, 0.25, 0.15 },
         // Both halves: a ring of two segments, whose two packets still beat faintly at the segment
         // length (about 85 ms).

@@ -20,6 +20,8 @@ double sizeColumnLength(int column)
 {
     if (column == tapColumn)
         return tapColumnLength;
+    if (column == diffuserColumn)
+        return sizeColumnLength(23);
     for (const RingDesign& d : { hallDesign(), roomDesign(), plateDesign() })
     {
         const int j = column - d.sizeColumn;
@@ -58,6 +60,8 @@ RingDesign hallDesign()
     d.outputDiffuserLeft = { 173, 353 };
     d.outputDiffuserRight = d.outputDiffuserLeft; // equal, so that the spread alone sets the width
     d.outputDiffuserGain = { 0.6, 0.55 };
+    // The long stages follow the size through the short columns of Room's allpasses.
+    d.diffuserReads = { { 0, 5, 347, 22 }, { 1, 1, 353, 23 }, { 2, 1, 353, diffuserColumn } };
     d.sizeColumn = 0;
     d.spreadColumn = 0;
     d.decayColumn = 0;
@@ -81,6 +85,10 @@ RingDesign roomDesign()
                   { 2, 0, 1011, 1011, 0.43, 20, 25, true } };
     d.sizeColumn = 12;
     d.spreadColumn = 4;
+    // Its own columns hold its tank, so spread columns set the reads Hall's size drives: the output
+    // stages keep their lengths, the input's last stage is 338 + (spread - 5), which stands out less
+    // as lines in the small Rooms' tails.
+    d.diffuserReads = { { 0, 5, 338, -1, 11 }, { 1, 1, 353, -1, 15 }, { 2, 1, 353, -1, 19 } };
     return d;
 }
 
@@ -106,6 +114,9 @@ RingDesign plateDesign()
     d.outputDiffuserLeft = { 211, 449 };
     d.outputDiffuserRight = d.outputDiffuserLeft;
     d.outputDiffuserGain = { 0.6, 0.55 };
+    // The long stages follow the size through the columns of Room's allpasses; the output stages' two
+    // columns differ (522 and 576), as no two short ones that Plate leaves free are alike.
+    d.diffuserReads = { { 0, 5, 311, 16 }, { 0, 4, 263, 13 }, { 1, 1, 449, 17 }, { 2, 1, 449, 20 } };
     d.sizeColumn = 24;
     d.spreadColumn = 8;
     d.decayColumn = 1;

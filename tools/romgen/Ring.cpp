@@ -15,6 +15,19 @@ constexpr double bandCentre = 707.0; // Hz, the 500 Hz - 1 kHz octave
 
 int scaled(int length, double scale, int size) { return static_cast<int>(std::lround(length * scale * size / 20.0)); }
 
+// The longest read of a diffuser stage of nominal length `length`: at size 25 where a size column sets it.
+int diffuserLineLength(const RingDesign& d, int chain, int stage, int length)
+{
+    for (const DiffuserRead& r : d.diffuserReads)
+        if (r.chain == chain && r.stage == stage && r.sizeColumn >= 0)
+        {
+            const double column = sizeColumnLength(r.sizeColumn);
+            return std::max(length,
+                            static_cast<int>(std::lround(column * 25.0 / 20.0 - std::lround(column))) + r.length);
+        }
+    return length;
+}
+
 // Stage k of a chain multiplies its tail by +g at the k-th step pair's first step and its sum by -g
 // at the second.
 StepPair allpassPair(const ChainSteps& chain, std::size_t k)
@@ -82,7 +95,8 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
         hold[k] = upper.line("hold " + std::to_string(k), 0);
     std::vector<Line> diffuser;
     for (std::size_t k = 0; k < d.diffuser.size(); ++k)
-        diffuser.push_back(upper.line("diffuser " + std::to_string(k), static_cast<std::uint32_t>(d.diffuser[k])));
+        diffuser.push_back(upper.line("diffuser " + std::to_string(k), static_cast<std::uint32_t>(diffuserLineLength(
+                                                                           d, 0, static_cast<int>(k), d.diffuser[k]))));
     std::array<Line, tankSegments> dl, ap1, ap2;
     for (int k = 0; k < tankSegments; ++k)
     {
@@ -173,6 +187,8 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
     const ChainSteps inputChain = img.chain(diff, diffuserSum, dl[0].at(at20(d.delay[0])), 0.0, "diffuser");
     for (std::size_t k = 0; k < diff.size(); ++k)
         program.inputDiffusion.push_back(allpassPair(inputChain, k));
+    program.diffuserTails[0] = inputChain.tails;
+    program.diffuserLines[0] = diffuser;
     const int tail0 = img.last() - 1;
     img.write(injection.head, Mem, 1.0, Product, WriteAcc, "injection: write; tail 0");
 
@@ -273,8 +289,10 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
             std::vector<Stage> stages;
             for (std::size_t k = 0; k < lengths.size(); ++k)
             {
-                const Line line = upper.line(std::string(side) + "diffuser " + std::to_string(k),
-                                             static_cast<std::uint32_t>(lengths[k]));
+                const Line line = upper.line(
+                    std::string(side) + "diffuser " + std::to_string(k),
+                    static_cast<std::uint32_t>(diffuserLineLength(d, 1 + channel, static_cast<int>(k), lengths[k])));
+                program.diffuserLines[1 + channel].push_back(line);
                 stages.push_back({ line, static_cast<std::uint32_t>(lengths[k]), d.outputDiffuserGain[k] });
             }
             const int t = early[0];
@@ -283,6 +301,7 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
                 img.chain(stages, PlusAcc, line.at(1000), 0.0, std::string(side) + "diffuser");
             for (std::size_t k = 0; k < stages.size(); ++k)
                 program.outputDiffusion.push_back(allpassPair(outputChain, k));
+            program.diffuserTails[1 + channel] = outputChain.tails;
             const int w = tapWords(t);
             program.words[w + channel] = delayData(line, img.last() - 1);
             program.words[w + 2 + channel] = levelData(img.last());
@@ -332,6 +351,8 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
     for (int step : program.lateTapSteps)
         img.drive(step, Field::Coefficient, words.decay);
     plan.decay[d.decayColumn] = ringDecayColumn(d);
+    for (const DiffuserRead& r : d.diffuserReads)
+        program.drivenDiffuserStages.push_back({ r.chain, r.stage });
     program.words[words.dimension] = ringDimensionData(program, d, plan);
     for (int k = 0; k < tankSegments * 3; ++k)
         img.drive(program.sizeSteps[k], Field::Address, words.dimension);
@@ -339,6 +360,8 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
         img.drive(step, Field::Address, words.dimension);
     for (int step : program.leftTapSteps)
         img.drive(step, Field::Address, words.dimension);
+    for (const DiffuserRead& r : d.diffuserReads)
+        img.drive(program.diffuserTails[r.chain].at(r.stage), Field::Address, words.dimension);
     return program;
 }
 
@@ -389,6 +412,43 @@ WordData ringDimensionData(const RingProgram& program, const RingDesign& d, Tabl
         plan.spreadOffset[spreadColumn] = o.spread;
         spread[spreadColumn] = { program.spreadSteps[static_cast<std::size_t>(spreadTap)], at(o.right) };
         ++spreadTap;
+    }
+    // A type on another's image sets every diffuser read the image leaves to the dimension word.
+    if (d.diffuserReads.size() != program.drivenDiffuserStages.size())
+        throw std::runtime_error(d.name + " sets another number of diffuser reads than its image leaves");
+    for (const DiffuserRead& r : d.diffuserReads)
+    {
+        if (std::find(program.drivenDiffuserStages.begin(), program.drivenDiffuserStages.end(),
+                      std::array<int, 2>{ r.chain, r.stage })
+            == program.drivenDiffuserStages.end())
+            throw std::runtime_error(d.name + ": its image does not leave this diffuser read to the dimension word");
+        const Line& line = program.diffuserLines[r.chain].at(r.stage);
+        const int step = program.diffuserTails[r.chain].at(r.stage);
+        const auto at = [&](int delay) { return (line.head - static_cast<std::uint32_t>(delay)) & 0x1FFFF; };
+        if (r.spreadColumn >= 0)
+        {
+            if (spread[r.spreadColumn].step >= 0
+                || r.length + plan.spreadOffset[r.spreadColumn] > static_cast<double>(line.length))
+                throw std::runtime_error(d.name + ": spread column " + std::to_string(r.spreadColumn)
+                                         + " cannot hold a diffuser read");
+            spread[r.spreadColumn] = { step, at(r.length) };
+            continue;
+        }
+        const auto column = static_cast<std::size_t>(r.sizeColumn);
+        if (column >= size.size() || size[column].step >= 0)
+            throw std::runtime_error(d.name + ": size column " + std::to_string(r.sizeColumn)
+                                     + " cannot drive a diffuser read");
+        const double columnLength = sizeColumnLength(r.sizeColumn);
+        if (r.sizeColumn == diffuserColumn)
+            plan.sizeLength[column] = columnLength;
+        const long length20 = std::lround(columnLength);
+        for (int s : { 5, 25 })
+        {
+            const long at = std::lround(columnLength * s / 20.0) + r.length - length20;
+            if (at < 1 || at > static_cast<long>(line.length))
+                throw std::runtime_error(d.name + ": a diffuser read leaves its line at size " + std::to_string(s));
+        }
+        size[column] = { step, at(r.length - static_cast<int>(length20)) };
     }
     return dimensionData(spread, size);
 }

@@ -41,6 +41,19 @@ struct OutputTap
     bool late = false;
 };
 
+// A diffuser stage whose read the dimension word sets: through a size column (the distance the
+// column gives plus a constant that makes it `length` at size 20), so that a small room diffuses in
+// a few milliseconds, or, for a type that shares the image but not its short size columns, through
+// a spread column (`length` plus the column's offset as the spread rises; offset 0 keeps it fixed).
+struct DiffuserRead
+{
+    int chain = 0; // 0 the input diffuser, 1 and 2 the left and right output diffusers
+    int stage = 0;
+    int length = 0;
+    int sizeColumn = -1;
+    int spreadColumn = -1;
+};
+
 // The numbers of one ring reverb: input lines with a presence low-pass, the pre-delay taps summed
 // into one tank input, an optional bass shelf, an input diffuser, and a ring of four segments
 // (delay line, two allpasses, decay multiplier, high-frequency one-pole) with the input injected
@@ -65,6 +78,7 @@ struct RingDesign
     std::vector<OutputTap> outputs;
     std::vector<int> outputDiffuserLeft, outputDiffuserRight; // allpasses after the tank taps
     std::vector<double> outputDiffuserGain;
+    std::vector<DiffuserRead> diffuserReads;
 
     int sizeColumn = 0;     // first of the 12 size columns (4 delay lines, 8 allpasses)
     int spreadColumn = 0;   // first of the spread columns, one per spread-driven tap
@@ -105,6 +119,10 @@ struct RingProgram
     std::vector<std::array<int, 6>> gainPoints; // the decay word's list 1
     // The (+g, -g) steps of each diffuser allpass: the input diffuser's, then the outputs', left first.
     std::vector<StepPair> inputDiffusion, outputDiffusion;
+    // The tail read of each diffuser stage and its line, per chain (input, left, right).
+    std::array<std::vector<int>, 3> diffuserTails;
+    std::array<std::vector<Line>, 3> diffuserLines;
+    std::vector<std::array<int, 2>> drivenDiffuserStages; // (chain, stage) of each read the dimension word sets
 };
 
 RingProgram buildRing(const RingDesign& design, TablePlan& plan);
