@@ -13,76 +13,44 @@ struct Allowance
 
 // Printed by `presetcheck --allowances`.
 constexpr Allowance allowances[] = {
-    { "P002", 8.0 },  // Room 0.60 sec, 9703 Hz
-    { "P004", 7.5 },  // Gate, 14637 Hz
-    { "P007", 7.5 },  // Mono-ST Gate/Gate, 797 Hz
-    { "P012", 6.0 },  // Hall 2.4 sec, 2309 Hz
-    { "P017", 6.5 },  // Hall 1.8 sec, 223 Hz
-    { "P021", 5.5 },  // Hall 1.8 sec, 797 Hz
-    { "P024", 7.5 },  // Hall 6.5 sec, 3680 Hz
-    { "P027", 7.0 },  // Hall 12.0 sec, 2953 Hz
-    { "P028", 7.5 },  // Hall 3.2 sec, 14848 Hz
-    { "P033", 9.0 },  // Hall 5.5 sec, 891 Hz
-    { "P034", 6.5 },  // Room 1.20 sec, 3117 Hz
-    { "P035", 9.5 },  // Room 0.72 sec, 15727 Hz
-    { "P036", 11.0 }, // Room 0.40 sec, 6680 Hz
-    { "P037", 13.5 }, // Room 0.44 sec, 6680 Hz
-    { "P038", 8.5 },  // Room 0.80 sec, 5531 Hz
-    { "P039", 8.0 },  // Room 0.88 sec, 14637 Hz
-    { "P040", 10.5 }, // Room 3.20 sec, 7383 Hz
-    { "P041", 9.0 },  // Room 0.56 sec, 6703 Hz
-    { "P042", 12.5 }, // Room 0.24 sec, 13359 Hz
-    { "P043", 15.5 }, // Room 0.20 sec, 12562 Hz
-    { "P044", 11.5 }, // Room 0.48 sec, 14625 Hz
-    { "P045", 7.5 },  // Room 1.80 sec, 2168 Hz
-    { "P046", 5.5 },  // Plate 2.0 sec, 387 Hz
-    { "P048", 8.5 },  // Plate 1.4 sec, 1781 Hz
-    { "P049", 9.5 },  // Plate 0.9 sec, 4359 Hz
-    { "P051", 6.0 },  // Plate 1.8 sec, 10758 Hz
-    { "P052", 8.5 },  // Plate 2.2 sec, 11578 Hz
-    { "P053", 8.0 },  // Plate 1.2 sec, 7031 Hz
-    { "P057", 7.5 },  // Plate 6.0 sec, 3738 Hz
-    { "P058", 6.5 },  // Plate 2.5 sec, 13008 Hz
-    { "P059", 6.5 },  // Plate 1.5 sec, 574 Hz
-    { "P060", 5.5 },  // Plate 3.0 sec, 363 Hz
-    { "P062", 6.0 },  // Plate 2.4 sec, 797 Hz
-    { "P071", 5.5 },  // Early Ref, 2250 Hz
-    { "P076", 6.0 },  // Mono-ST Delay 1/Plate, 3598 Hz
-    { "P080", 8.5 },  // Mono-ST Delay 1/Early Ref, 4688 Hz
-    { "P081", 6.5 },  // Mono-ST Gate/Plate, 13629 Hz
-    { "P082", 5.5 },  // Mono-ST Delay 2/Delay 2, 5930 Hz
-    { "P083", 5.5 },  // Mono-ST Delay 2/Plate, 2918 Hz
-    { "P085", 6.0 },  // Hall 1.6 sec, 1852 Hz
-    { "P087", 7.0 },  // Hall 0.8 sec, 1020 Hz
-    { "P089", 5.5 },  // Hall 2.0 sec, 797 Hz
-    { "P090", 7.5 },  // Mono-ST Delay 1/Plate, 797 Hz
-    { "P094", 6.0 },  // Plate 2.2 sec, 11578 Hz
-    { "P095", 7.5 },  // Early Ref, 6094 Hz
-    { "P097", 5.5 },  // Mono-ST Plate/Early Ref, 3082 Hz
-    { "P100", 11.5 }, // Room 1.40 sec, 14238 Hz
-    { "U001", 7.0 },  // Gate, 5391 Hz
-    { "U002", 8.5 },  // Plate 6.0 sec, 14602 Hz
-    { "U004", 8.0 },  // Hall 15.0 sec, 2953 Hz
-    { "U005", 5.5 },  // Hall 7.0 sec, 797 Hz
-    { "U007", 7.5 },  // Mono-ST Delay 1/Early Ref, 14824 Hz
-    { "U008", 6.5 },  // Room 1.92 sec, 234 Hz
-    { "U009", 6.5 },  // Hall 1.8 sec, 223 Hz
-    { "U010", 5.5 },  // Plate 2.8 sec, 9000 Hz
-    { "U011", 5.5 },  // Hall 2.2 sec, 4219 Hz
-    { "U012", 5.5 },  // Hall 0.9 sec, 3340 Hz
-    { "U014", 6.5 },  // Plate 2.5 sec, 13008 Hz
-    { "U017", 6.5 },  // Mono-ST Plate/Plate, 2355 Hz
-    { "U018", 5.5 },  // Plate 2.0 sec, 11344 Hz
-    { "U019", 6.0 },  // Hall 1.0 sec, 1371 Hz
-    { "U024", 8.0 },  // Plate 0.6 sec, 2438 Hz
-    { "U027", 6.0 },  // Hall 2.4 sec, 3680 Hz
-    { "U029", 5.5 },  // Room 2.40 sec, 6270 Hz
-    { "U030", 7.5 },  // Plate 1.4 sec, 1512 Hz
-    { "U031", 6.5 },  // Plate 3.5 sec, 9996 Hz
-    { "U032", 7.0 },  // Plate 2.0 sec, 11309 Hz
-    { "U037", 6.0 },  // Plate 4.0 sec, 9000 Hz
-    { "U040", 6.0 },  // Mono-ST Early Ref/Plate, 2355 Hz
-    { "U041", 8.5 },  // Mono-ST Delay 1/Early Ref, 562 Hz
+    { "P004", 7.5 }, // Gate, 14637 Hz
+    { "P007", 7.5 }, // Mono-ST Gate/Gate, 797 Hz
+    { "P024", 7.5 }, // Hall 6.5 sec, 3680 Hz
+    { "P027", 7.0 }, // Hall 12.0 sec, 2953 Hz
+    { "P028", 7.5 }, // Hall 3.2 sec, 14848 Hz
+    { "P033", 6.5 }, // Hall 5.5 sec, 3680 Hz
+    { "P035", 6.0 }, // Room 0.60 sec, 14062 Hz
+    { "P036", 5.5 }, // Room 0.28 sec, 14836 Hz
+    { "P037", 5.5 }, // Room 0.32 sec, 15094 Hz
+    { "P040", 5.5 }, // Room 3.44 sec, 14625 Hz
+    { "P042", 9.0 }, // Room 0.20 sec, 13359 Hz
+    { "P043", 9.0 }, // Room 0.16 sec, 13359 Hz
+    { "P044", 5.5 }, // Room 0.36 sec, 3680 Hz
+    { "P045", 7.5 }, // Room 1.80 sec, 2168 Hz
+    { "P057", 7.5 }, // Plate 6.0 sec, 3738 Hz
+    { "P071", 5.5 }, // Early Ref, 2250 Hz
+    { "P076", 6.0 }, // Mono-ST Delay 1/Plate, 3598 Hz
+    { "P080", 8.5 }, // Mono-ST Delay 1/Early Ref, 4688 Hz
+    { "P081", 6.5 }, // Mono-ST Gate/Plate, 13629 Hz
+    { "P082", 5.5 }, // Mono-ST Delay 2/Delay 2, 5930 Hz
+    { "P083", 5.5 }, // Mono-ST Delay 2/Plate, 2918 Hz
+    { "P087", 7.0 }, // Hall 0.8 sec, 1020 Hz
+    { "P090", 7.5 }, // Mono-ST Delay 1/Plate, 797 Hz
+    { "P095", 7.5 }, // Early Ref, 6094 Hz
+    { "P097", 5.5 }, // Mono-ST Plate/Early Ref, 3082 Hz
+    { "U001", 7.0 }, // Gate, 5391 Hz
+    { "U002", 6.0 }, // Plate 6.0 sec, 797 Hz
+    { "U004", 8.0 }, // Hall 15.0 sec, 2953 Hz
+    { "U005", 5.5 }, // Hall 7.0 sec, 797 Hz
+    { "U007", 7.5 }, // Mono-ST Delay 1/Early Ref, 14824 Hz
+    { "U011", 5.5 }, // Hall 2.2 sec, 4219 Hz
+    { "U017", 6.5 }, // Mono-ST Plate/Plate, 2355 Hz
+    { "U018", 5.5 }, // Plate 2.0 sec, 11344 Hz
+    { "U024", 6.5 }, // Plate 0.6 sec, 2438 Hz
+    { "U032", 7.0 }, // Plate 2.0 sec, 11309 Hz
+    { "U037", 6.0 }, // Plate 4.0 sec, 9000 Hz
+    { "U040", 6.0 }, // Mono-ST Early Ref/Plate, 2355 Hz
+    { "U041", 8.5 }, // Mono-ST Delay 1/Early Ref, 562 Hz
 };
 } // namespace
 
