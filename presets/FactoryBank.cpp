@@ -1385,7 +1385,7 @@ std::vector<PresetRecord> buildFactoryPresets()
         { "rev_pd1Phase", 0 }, { "rev_pd1Phase2", 0 },
         { "rev_pd2Time", 205 }, { "rev_pd2Time2", 217 }, { "rev_pd2Level", 40.0390625f }, { "rev_pd2Level2", 40.0390625f },
         { "rev_pd2Phase", 0 }, { "rev_pd2Phase2", 0 },
-        { "rev_cpdTime", 150 }, { "rev_cpdTime2", 141 }, { "rev_cpdLevel", 32.03125f }, { "rev_cpdLevel2", 32.03125f },
+        { "rev_cpdTime", 90 }, { "rev_cpdTime2", 85 }, { "rev_cpdLevel", 32.03125f }, { "rev_cpdLevel2", 32.03125f },
         { "rev_cpdPhase", 0 }, { "rev_cpdPhase2", 0 },
         { "rev_er1Time", 80 }, { "rev_er1Time2", 87 }, { "rev_er1Level", 48.4375f }, { "rev_er1Level2", 44.04296875f },
         { "rev_er1Phase", 0 }, { "rev_er1Phase2", 0 },
@@ -1395,7 +1395,7 @@ std::vector<PresetRecord> buildFactoryPresets()
         { "rev_er2ndPhase", 0 }, { "rev_er2ndPhase2", 0 },
         { "rev_erCrTime", 108 }, { "rev_erCrTime2", 114 }, { "rev_erCrLevel", 28.61328125f }, { "rev_erCrLevel2", 28.61328125f },
         { "rev_erCrPhase", 0 }, { "rev_erCrPhase2", 0 },
-        { "rev_presCtl", 256 }, { "rev_rotHigh", 220 }, { "rev_rbFreqB", 36 }, { "rev_bassGain", -1.5f }, { "rev_spreadB", 13 },
+        { "rev_presCtl", 256 }, { "rev_rotHigh", 220 }, { "rev_rbFreqB", 36 }, { "rev_bassGain", -1.5f }, { "rev_spreadB", 11 },
         { "rev_sizeB", 12 },
     }, nullptr);
 
@@ -1814,14 +1814,14 @@ std::vector<PresetRecord> buildFactoryPresets()
         { "post_flgEff1", 29.98046875f }, { "post_flgEff2", 29.98046875f }, { "post_flgEffPh1", 0 }, { "post_flgEffPh2", 0 },
         { "revc_dirLvl1", 0 }, { "revc_dirPh1", 0 }, { "revc_revLvl1", 84.9609375f }, { "revc_revPh1", 0 },
         { "revc_dirLvl2", 0 }, { "revc_dirPh2", 0 }, { "revc_revLvl2", 84.9609375f }, { "revc_revPh2", 0 },
-        { "rev_rtIdx", 60 },
+        { "rev_rtIdx", 64 },
         { "rev_pd1Time", 6000 }, { "rev_pd1Time2", 6600 }, { "rev_pd1Level", 79.98046875f }, { "rev_pd1Level2", 79.98046875f },
         { "rev_pd1Phase", 0 }, { "rev_pd1Phase2", 0 },
-        { "rev_pd2Time", 14000 }, { "rev_pd2Time2", 15200 }, { "rev_pd2Level", 50 }, { "rev_pd2Level2", 50 },
+        { "rev_pd2Time", 15120 }, { "rev_pd2Time2", 16416 }, { "rev_pd2Level", 50 }, { "rev_pd2Level2", 50 },
         { "rev_pd2Phase", 0 }, { "rev_pd2Phase2", 0 },
         { "rev_pd2ndTime", 22000 }, { "rev_pd2ndTime2", 23800 }, { "rev_pd2ndLevel", 34.9609375f }, { "rev_pd2ndLevel2", 34.9609375f },
         { "rev_pd2ndPhase", 0 }, { "rev_pd2ndPhase2", 0 },
-        { "rev_cpdTime", 10000 }, { "rev_cpdTime2", 9300 }, { "rev_cpdLevel", 40.0390625f }, { "rev_cpdLevel2", 40.0390625f },
+        { "rev_cpdTime", 11700 }, { "rev_cpdTime2", 10881 }, { "rev_cpdLevel", 40.0390625f }, { "rev_cpdLevel2", 40.0390625f },
         { "rev_cpdPhase", 0 }, { "rev_cpdPhase2", 0 },
         { "rev_cpd2ndTime", 18000 }, { "rev_cpd2ndTime2", 17000 }, { "rev_cpd2ndLevel", 28.02734375f }, { "rev_cpd2ndLevel2", 28.02734375f },
         { "rev_cpd2ndPhase", 0 }, { "rev_cpd2ndPhase2", 0 },
@@ -1835,7 +1835,7 @@ std::vector<PresetRecord> buildFactoryPresets()
         { "rev_er2ndPhase", 0 }, { "rev_er2ndPhase2", 0 },
         { "rev_erCrTime", 5200 }, { "rev_erCrTime2", 5600 }, { "rev_erCrLevel", 21.97265625f }, { "rev_erCrLevel2", 21.97265625f },
         { "rev_erCrPhase", 0 }, { "rev_erCrPhase2", 0 },
-        { "rev_presCtl", 200 }, { "rev_rotHigh", 160 }, { "rev_spreadB", 25 }, { "rev_sizeB", 25 },
+        { "rev_presCtl", 200 }, { "rev_rotHigh", 160 }, { "rev_spreadB", 25 }, { "rev_sizeB", 23 },
     }, nullptr);
 
     // P058 Live rock concert for E.guitar

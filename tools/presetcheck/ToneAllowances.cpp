@@ -18,8 +18,7 @@ constexpr Allowance allowances[] = {
     { "P035", 6.0 }, // Room 0.60 sec, 14062 Hz
     { "P042", 9.0 }, // Room 0.20 sec, 13359 Hz
     { "P043", 9.0 }, // Room 0.16 sec, 13359 Hz
-    { "P044", 5.5 }, // Room 0.36 sec, 3680 Hz
-    { "P057", 7.5 }, // Plate 6.0 sec, 3738 Hz
+    { "P057", 6.0 }, // Plate 6.4 sec, 14602 Hz
     { "P071", 5.5 }, // Early Ref, 2250 Hz
     { "P076", 6.0 }, // Mono-ST Delay 1/Plate, 3598 Hz
     { "P080", 8.5 }, // Mono-ST Delay 1/Early Ref, 4688 Hz
