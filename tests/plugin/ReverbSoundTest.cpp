@@ -268,13 +268,22 @@ INSTANTIATE_TEST_SUITE_P(
         EnvelopeCase{ Plate, 20, 25, 20, 1.0, 3.0, 0.25, 0.15 }, EnvelopeCase{ Plate, 20, 20, 5, 1.0, 3.0, 0.25, 0.15 },
         EnvelopeCase{ Plate, 20, 20, 25, 1.0, 3.0, 0.25, 0.15 },
         // Both halves: a ring of two segments, whose two packets still beat faintly at the segment
-        // length (about 85 ms).
+        // length (about 85 ms); at size 5 a short tail whose taps read a few passes behind the
+        // shortened lines (dips, a slow start), at size 25 the packets further apart.
         EnvelopeCase{ DualPlate1, 5, 20, 20, 1.0, 3.0, 0.35, 0.15 },
         EnvelopeCase{ DualPlate1, 20, 20, 20, 1.0, 3.0, 0.45, 0.15 },
         EnvelopeCase{ DualPlate1, 50, 20, 20, 1.0, 3.0, 0.55, 0.15 },
+        EnvelopeCase{ DualPlate1, 20, 5, 20, 1.3, 6.0, 0.25, 0.6 },
+        EnvelopeCase{ DualPlate1, 20, 25, 20, 1.0, 5.5, 0.55, 0.15 },
+        EnvelopeCase{ DualPlate1, 20, 20, 5, 1.0, 3.0, 0.45, 0.15 },
+        EnvelopeCase{ DualPlate1, 20, 20, 25, 1.0, 3.0, 0.5, 0.15 },
         EnvelopeCase{ DualPlate2, 5, 20, 20, 1.0, 3.0, 0.35, 0.15 },
         EnvelopeCase{ DualPlate2, 20, 20, 20, 1.0, 3.0, 0.45, 0.15 },
-        EnvelopeCase{ DualPlate2, 50, 20, 20, 1.0, 3.0, 0.55, 0.15 }),
+        EnvelopeCase{ DualPlate2, 50, 20, 20, 1.0, 3.0, 0.55, 0.15 },
+        EnvelopeCase{ DualPlate2, 20, 5, 20, 1.3, 6.0, 0.25, 0.6 },
+        EnvelopeCase{ DualPlate2, 20, 25, 20, 1.0, 5.5, 0.55, 0.15 },
+        EnvelopeCase{ DualPlate2, 20, 20, 5, 1.0, 3.0, 0.45, 0.15 },
+        EnvelopeCase{ DualPlate2, 20, 20, 25, 1.0, 3.0, 0.5, 0.15 }),
     [](const ::testing::TestParamInfo<EnvelopeCase>& info)
     {
         const EnvelopeCase& c = info.param;
