@@ -17,7 +17,7 @@ constexpr Allowance allowances[] = {
     { "P007", 7.5 }, // Mono-ST Gate/Gate, 797 Hz
     { "P035", 6.0 }, // Room 0.60 sec, 14062 Hz
     { "P040", 6.0 }, // Room 3.44 sec, 9059 Hz
-    { "P043", 7.5 }, // Room 0.16 sec, 6000 Hz
+    { "P043", 5.5 }, // Room 0.12 sec, 14719 Hz
     { "P071", 5.5 }, // Early Ref, 2250 Hz
     { "P076", 6.0 }, // Mono-ST Delay 1/Plate, 3598 Hz
     { "P080", 8.5 }, // Mono-ST Delay 1/Early Ref, 4688 Hz
@@ -32,8 +32,6 @@ constexpr Allowance allowances[] = {
     { "U002", 6.5 }, // Plate 6.0 sec, 5660 Hz
     { "U007", 7.5 }, // Mono-ST Delay 1/Early Ref, 14824 Hz
     { "U017", 6.5 }, // Mono-ST Plate/Plate, 2355 Hz
-    { "U024", 6.5 }, // Plate 0.6 sec, 8719 Hz
-    { "U030", 5.5 }, // Plate 1.4 sec, 434 Hz
     { "U040", 6.0 }, // Mono-ST Early Ref/Plate, 2355 Hz
     { "U041", 8.5 }, // Mono-ST Delay 1/Early Ref, 562 Hz
 };
