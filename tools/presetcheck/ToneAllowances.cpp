@@ -13,46 +13,27 @@ struct Allowance
 
 // Printed by `presetcheck --allowances`.
 constexpr Allowance allowances[] = {
-    { "P003", 5.5 },  // Plate 2.2 sec, 223 Hz
-    { "P004", 7.5 },  // Gate, 14637 Hz
-    { "P007", 7.5 },  // Mono-ST Gate/Gate, 797 Hz
-    { "P035", 6.0 },  // Room 0.60 sec, 14062 Hz
-    { "P036", 10.0 }, // Room 0.28 sec, 14578 Hz
-    { "P037", 7.5 },  // Room 0.32 sec, 14555 Hz
-    { "P040", 6.0 },  // Room 3.44 sec, 9059 Hz
-    { "P042", 7.5 },  // Room 0.20 sec, 5344 Hz
-    { "P043", 11.5 }, // Room 0.16 sec, 13359 Hz
-    { "P048", 6.0 },  // Plate 0.9 sec, 293 Hz
-    { "P049", 6.0 },  // Plate 0.5 sec, 13641 Hz
-    { "P051", 5.5 },  // Plate 1.8 sec, 12891 Hz
-    { "P052", 6.5 },  // Plate 2.2 sec, 11344 Hz
-    { "P053", 8.0 },  // Plate 1.1 sec, 4957 Hz
-    { "P054", 5.5 },  // Plate 1.8 sec, 3715 Hz
-    { "P057", 6.5 },  // Plate 6.4 sec, 12527 Hz
-    { "P059", 5.5 },  // Plate 1.5 sec, 2391 Hz
-    { "P071", 5.5 },  // Early Ref, 2250 Hz
-    { "P076", 6.0 },  // Mono-ST Delay 1/Plate, 3598 Hz
-    { "P080", 8.5 },  // Mono-ST Delay 1/Early Ref, 4688 Hz
-    { "P081", 6.5 },  // Mono-ST Gate/Plate, 13629 Hz
-    { "P082", 5.5 },  // Mono-ST Delay 2/Delay 2, 5930 Hz
-    { "P083", 5.5 },  // Mono-ST Delay 2/Plate, 2918 Hz
-    { "P087", 5.5 },  // Hall 0.7 sec, 14695 Hz
-    { "P090", 7.5 },  // Mono-ST Delay 1/Plate, 797 Hz
-    { "P095", 7.5 },  // Early Ref, 6094 Hz
-    { "P097", 5.5 },  // Mono-ST Plate/Early Ref, 3082 Hz
-    { "P100", 5.5 },  // Room 0.80 sec, 17332 Hz
-    { "U001", 7.0 },  // Gate, 5391 Hz
-    { "U002", 6.5 },  // Plate 6.0 sec, 5660 Hz
-    { "U007", 7.5 },  // Mono-ST Delay 1/Early Ref, 14824 Hz
-    { "U011", 6.0 },  // Hall 2.2 sec, 12516 Hz
-    { "U017", 6.5 },  // Mono-ST Plate/Plate, 2355 Hz
-    { "U018", 6.5 },  // Plate 2.0 sec, 1816 Hz
-    { "U024", 11.0 }, // Plate 0.6 sec, 6445 Hz
-    { "U030", 5.5 },  // Plate 1.4 sec, 434 Hz
-    { "U032", 7.0 },  // Plate 1.7 sec, 1852 Hz
-    { "U037", 7.0 },  // Plate 4.0 sec, 14754 Hz
-    { "U040", 6.0 },  // Mono-ST Early Ref/Plate, 2355 Hz
-    { "U041", 8.5 },  // Mono-ST Delay 1/Early Ref, 562 Hz
+    { "P004", 7.5 }, // Gate, 14637 Hz
+    { "P007", 7.5 }, // Mono-ST Gate/Gate, 797 Hz
+    { "P035", 6.0 }, // Room 0.60 sec, 14062 Hz
+    { "P040", 6.0 }, // Room 3.44 sec, 9059 Hz
+    { "P043", 5.5 }, // Room 0.12 sec, 14719 Hz
+    { "P071", 5.5 }, // Early Ref, 2250 Hz
+    { "P076", 6.0 }, // Mono-ST Delay 1/Plate, 3598 Hz
+    { "P080", 8.5 }, // Mono-ST Delay 1/Early Ref, 4688 Hz
+    { "P081", 6.5 }, // Mono-ST Gate/Plate, 13629 Hz
+    { "P082", 5.5 }, // Mono-ST Delay 2/Delay 2, 5930 Hz
+    { "P083", 5.5 }, // Mono-ST Delay 2/Plate, 2918 Hz
+    { "P090", 7.5 }, // Mono-ST Delay 1/Plate, 797 Hz
+    { "P095", 7.5 }, // Early Ref, 6094 Hz
+    { "P097", 5.5 }, // Mono-ST Plate/Early Ref, 3082 Hz
+    { "P100", 5.5 }, // Room 0.80 sec, 17332 Hz
+    { "U001", 7.0 }, // Gate, 5391 Hz
+    { "U002", 6.5 }, // Plate 6.0 sec, 5660 Hz
+    { "U007", 7.5 }, // Mono-ST Delay 1/Early Ref, 14824 Hz
+    { "U017", 6.5 }, // Mono-ST Plate/Plate, 2355 Hz
+    { "U040", 6.0 }, // Mono-ST Early Ref/Plate, 2355 Hz
+    { "U041", 8.5 }, // Mono-ST Delay 1/Early Ref, 562 Hz
 };
 } // namespace
 
