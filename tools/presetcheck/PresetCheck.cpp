@@ -27,6 +27,7 @@
 #include <juce_events/juce_events.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -46,6 +47,11 @@ constexpr int tailEnd = noiseSamples + 10 * 48000;
 constexpr double noiseRms = 0.12589254117941673; // -18 dBFS
 constexpr double outputFloorDb = -70.0;
 constexpr double requiredFallDb = 20.0;
+// A time-invariant tail's fine spectrum follows the noise that excited it, so one run's tone figure
+// scatters by 1-2 dB from noise to noise; the figure is the mean over runs of independent noise.
+constexpr int toneRuns = 4;
+
+using StereoNoise = std::array<std::vector<float>, 2>;
 
 enum class DecayRule
 {
@@ -201,7 +207,7 @@ std::string runningText(const Result& r)
     return "pass-through";
 }
 
-void listen(QUORINZQVQ5Plugin& plugin, const std::vector<float> noise[2], Result& result)
+void listen(QUORINZQVQ5Plugin& plugin, const StereoNoise& noise, Result& result)
 {
     const int latency = plugin.getLatencySamples();
     const int total = latency + tailEnd;
@@ -272,22 +278,60 @@ void judge(Result& r, bool requireCompile)
                     runningText(r).c_str()));
 }
 
-Result checkPreset(int builtInIndex, const std::vector<float> noise[2], bool requireCompile)
+void prepareForListening(QUORINZQVQ5Plugin& plugin, int builtInIndex)
 {
-    QUORINZQVQ5Plugin plugin;
     plugin.applyBuiltInPreset(builtInIndex);
     setHostParameter(plugin, "dryLevel", 0.0f);
     setHostParameter(plugin, "effectLevel", 100.0f);
     plugin.setRateAndBufferSizeDetails(sampleRate, blockSize);
     plugin.prepareToPlay(sampleRate, blockSize);
+}
+
+// The mean figure over the runs, at the line of the run where it stood out most.
+TailTone meanTone(const std::vector<TailTone>& runs)
+{
+    TailTone mean = runs.front();
+    double sum = 0.0;
+    for (const auto& run : runs)
+    {
+        if (!run.measured)
+            return run;
+        sum += run.excessDb;
+        if (run.excessDb > mean.excessDb)
+            mean = run;
+    }
+    mean.excessDb = sum / (double)runs.size();
+    return mean;
+}
+
+TailTone listenedTone(Result& result)
+{
+    TailTone tone = measureTailTone(result.after[0], result.after[1], sampleRate, noiseSamples);
+    for (auto& channel : result.after)
+        channel = {};
+    return tone;
+}
+
+Result checkPreset(int builtInIndex, const std::vector<StereoNoise>& noises, bool requireCompile)
+{
+    QUORINZQVQ5Plugin plugin;
+    prepareForListening(plugin, builtInIndex);
 
     Result result;
     result.preset = describe(plugin, builtInIndex);
-    listen(plugin, noise, result);
+    listen(plugin, noises.front(), result);
     plugin.releaseResources();
-    result.tone = measureTailTone(result.after[0], result.after[1], sampleRate, noiseSamples);
-    for (auto& channel : result.after)
-        channel = {};
+    std::vector<TailTone> tones{ listenedTone(result) };
+    for (size_t run = 1; run < noises.size(); ++run)
+    {
+        QUORINZQVQ5Plugin other;
+        prepareForListening(other, builtInIndex);
+        Result again;
+        listen(other, noises[run], again);
+        other.releaseResources();
+        tones.push_back(listenedTone(again));
+    }
+    result.tone = meanTone(tones);
 
     result.guardRestarts = plugin.engine.reverb.guardRestarts();
     const auto program =
@@ -349,8 +393,10 @@ int main(int argc, char** argv)
 
     juce::ScopedJuceInitialiser_GUI juce;
     const auto started = std::chrono::steady_clock::now();
-    const std::vector<float> noise[2] = { PinkNoise::generate(1, noiseSamples, noiseRms),
-                                          PinkNoise::generate(2, noiseSamples, noiseRms) };
+    std::vector<StereoNoise> noises;
+    for (std::uint32_t run = 0; run < toneRuns; ++run)
+        noises.push_back({ PinkNoise::generate(2 * run + 1, noiseSamples, noiseRms),
+                           PinkNoise::generate(2 * run + 2, noiseSamples, noiseRms) });
 
     int presetCount = 0;
     {
@@ -367,7 +413,7 @@ int main(int argc, char** argv)
             [&]
             {
                 for (int n; (n = next++) < presetCount;)
-                    results[(size_t)n] = checkPreset(n, noise, requireCompile);
+                    results[(size_t)n] = checkPreset(n, noises, requireCompile);
             });
     for (auto& worker : workers)
         worker.join();
