@@ -15,17 +15,42 @@ constexpr double bandCentre = 707.0; // Hz, the 500 Hz - 1 kHz octave
 
 int scaled(int length, double scale, int size) { return static_cast<int>(std::lround(length * scale * size / 20.0)); }
 
+// Where a read that a size column drives lies at a size: `length` behind the line's head at size 20,
+// moved by the distance the column gives.
+long sizeDrivenRead(int column, int length, int size)
+{
+    const double columnLength = sizeColumnLength(column);
+    return std::lround(columnLength * size / 20.0) + length - std::lround(columnLength);
+}
+
 // The longest read of a diffuser stage of nominal length `length`: at size 25 where a size column sets it.
 int diffuserLineLength(const RingDesign& d, int chain, int stage, int length)
 {
     for (const DiffuserRead& r : d.diffuserReads)
         if (r.chain == chain && r.stage == stage && r.sizeColumn >= 0)
-        {
-            const double column = sizeColumnLength(r.sizeColumn);
-            return std::max(length,
-                            static_cast<int>(std::lround(column * 25.0 / 20.0 - std::lround(column))) + r.length);
-        }
+            return std::max(length, static_cast<int>(sizeDrivenRead(r.sizeColumn, r.length, 25)));
     return length;
+}
+
+// Gives a free size column the read of `step`, `length` behind `head` at size 20; fails where the
+// read leaves its line at the smallest or largest size. The columns that no line uses hold the
+// distance they give.
+void driveBySize(std::array<ListEntry, 42>& size, TablePlan& plan, int column, int step, std::uint32_t head, int length,
+                 long lineLength, const std::string& what)
+{
+    if (column < 0 || column >= static_cast<int>(size.size()) || size[static_cast<std::size_t>(column)].step >= 0)
+        throw std::runtime_error(what + ": size column " + std::to_string(column) + " cannot drive it");
+    if (column == tapColumn || column == diffuserColumn)
+        plan.sizeLength[static_cast<std::size_t>(column)] = sizeColumnLength(column);
+    for (int s : { 5, 25 })
+    {
+        const long at = sizeDrivenRead(column, length, s);
+        if (at < 1 || at > lineLength)
+            throw std::runtime_error(what + " leaves its line at size " + std::to_string(s));
+    }
+    // The column's own distance comes on top of this one.
+    const long length20 = std::lround(sizeColumnLength(column));
+    size[static_cast<std::size_t>(column)] = { step, (head - static_cast<std::uint32_t>(length - length20)) & 0x1FFFF };
 }
 
 // Stage k of a chain multiplies its tail by +g at the k-th step pair's first step and its sum by -g
@@ -105,9 +130,8 @@ RingProgram buildRing(const RingDesign& d, TablePlan& plan)
         for (const OutputTap& o : d.outputs)
             if (o.segment == k && o.line == 0)
             {
-                const double column = sizeColumnLength(o.leftColumn);
-                length = std::max({ length, std::lround(column * 25.0 / 20.0 - column) + o.left,
-                                    static_cast<long>(o.right + o.spread) });
+                length = std::max(
+                    { length, sizeDrivenRead(o.leftColumn, o.left, 25), static_cast<long>(o.right + o.spread) });
             }
         dl[k] = upper.line("delay " + std::to_string(k), static_cast<std::uint32_t>(length));
         ap1[k] = upper.line("allpass " + std::to_string(k) + "a",
@@ -389,21 +413,10 @@ WordData ringDimensionData(const RingProgram& program, const RingDesign& d, Tabl
         const OutputTap& o = d.outputs[i];
         const auto at = [&](int delay)
         { return (program.outputHeads[i] - static_cast<std::uint32_t>(delay)) & 0x1FFFF; };
-        const int column = o.leftColumn;
-        if (column < 0 || column >= static_cast<int>(size.size()) || size[static_cast<std::size_t>(column)].step >= 0)
-            throw std::runtime_error(d.name + ": size column " + std::to_string(column) + " cannot drive a tap");
-        const double columnLength = sizeColumnLength(column);
-        if (column == tapColumn)
-            plan.sizeLength[static_cast<std::size_t>(column)] = columnLength;
-        const int length20 = static_cast<int>(std::lround(columnLength));
-        for (int s : { 5, 25 })
-        {
-            const long at = std::lround(columnLength * s / 20.0) + o.left - length20;
-            if (at < 1 || at > program.outputLengths[i] || o.right + o.spread > program.outputLengths[i])
-                throw std::runtime_error(d.name + ": output tap " + std::to_string(i) + " leaves its line at size "
-                                         + std::to_string(s));
-        }
-        size[static_cast<std::size_t>(column)] = { program.leftTapSteps[i], at(o.left - length20) };
+        if (o.right + o.spread > program.outputLengths[i])
+            throw std::runtime_error(d.name + ": output tap " + std::to_string(i) + "'s right read leaves its line");
+        driveBySize(size, plan, o.leftColumn, program.leftTapSteps[i], program.outputHeads[i], o.left,
+                    program.outputLengths[i], d.name + ": output tap " + std::to_string(i));
         if (o.spread == 0)
             continue;
         const int spreadColumn = d.spreadColumn + spreadTap;
@@ -434,21 +447,8 @@ WordData ringDimensionData(const RingProgram& program, const RingDesign& d, Tabl
             spread[r.spreadColumn] = { step, at(r.length) };
             continue;
         }
-        const auto column = static_cast<std::size_t>(r.sizeColumn);
-        if (column >= size.size() || size[column].step >= 0)
-            throw std::runtime_error(d.name + ": size column " + std::to_string(r.sizeColumn)
-                                     + " cannot drive a diffuser read");
-        const double columnLength = sizeColumnLength(r.sizeColumn);
-        if (r.sizeColumn == diffuserColumn)
-            plan.sizeLength[column] = columnLength;
-        const long length20 = std::lround(columnLength);
-        for (int s : { 5, 25 })
-        {
-            const long at = std::lround(columnLength * s / 20.0) + r.length - length20;
-            if (at < 1 || at > static_cast<long>(line.length))
-                throw std::runtime_error(d.name + ": a diffuser read leaves its line at size " + std::to_string(s));
-        }
-        size[column] = { step, at(r.length - static_cast<int>(length20)) };
+        driveBySize(size, plan, r.sizeColumn, step, line.head, r.length, static_cast<long>(line.length),
+                    d.name + ": a diffuser read");
     }
     return dimensionData(spread, size);
 }
